@@ -17,33 +17,38 @@ set(KORDELAN_LAYERS
     "qt|qt/|platform"
     "kordelan|app/main.cpp|app qt")
 
-# Layer | file name of the probe | what it holds
+# Layer | file name of the probe | which rule must refuse it: as the compiler resolves it, as
+# written, or both | what it holds
 set(KORDELAN_FENCE_PROBES
-    "platform|Probe.cpp|#include \"app/InputWindow.h\""
-    "platform|Probe.cpp|#include \"review/ResultsWindow.h\""
-    "platform|Probe.cpp|#include \"qt/KeptText.h\""
-    "platform|Probe.cpp|#include <QWidget>"
-    "platform|Probe.cpp|#include <QtWidgets/QWidget>"
-    "formats|Probe.cpp|#include \"Control.h\""
-    "engine|Probe.cpp|#include \"platform/Window.h\""
-    "engine|Probe.cpp|#include <QString>"
-    "kit|Probe.cpp|#include \"app/InputWindow.h\""
-    "kit|Probe.cpp|#include \"review/ResultsWindow.h\""
-    "report|Probe.cpp|#include \"app/InputWindow.h\""
-    "report|Probe.cpp|#include \"review/ResultsWindow.h\""
-    "review|Probe.cpp|#include \"app/InputWindow.h\""
-    "review|Probe.cpp|#include \"report/PrintDriver.h\""
+    "platform|Probe.cpp|resolved|#include \"app/InputWindow.h\""
+    "platform|Probe.cpp|resolved|#include \"review/ResultsWindow.h\""
+    "platform|Probe.cpp|resolved|#include \"qt/KeptText.h\""
+    "platform|Probe.cpp|resolved|#include <QWidget>"
+    "platform|Probe.cpp|resolved|#include <QtWidgets/QWidget>"
+    "formats|Probe.cpp|both|#include \"Control.h\""
+    "engine|Probe.cpp|resolved|#include \"platform/Window.h\""
+    "engine|Probe.cpp|resolved|#include <QString>"
+    "kit|Probe.cpp|resolved|#include \"app/InputWindow.h\""
+    "kit|Probe.cpp|resolved|#include \"review/ResultsWindow.h\""
+    "report|Probe.cpp|resolved|#include \"app/InputWindow.h\""
+    "report|Probe.cpp|resolved|#include \"review/ResultsWindow.h\""
+    "review|Probe.cpp|resolved|#include \"app/InputWindow.h\""
+    "review|Probe.cpp|resolved|#include \"report/PrintDriver.h\""
     # A view is a link to a whole folder, so ".." after it climbs into the source root.
-    "kit|Probe.cpp|#include <engine/../app/InputWindow.h>"
-    "engine|Probe.cpp|#include <engine/../platform/Window.h>"
-    "report|Probe.cpp|#include <kit/../review/ResultsWindow.h>"
-    "review|Probe.h|#include <kit/../report/PrintDriver.h>"
-    "qt|Probe.cpp|#include <qt/../app/InputWindow.h>"
-    "kit|Probe.cpp|#include \"../app/InputWindow.h\""
-    "kit|Probe.cpp|#include /**/ \"../app/InputWindow.h\""
-    "kit|Probe.cpp|#define KORDELAN_PROBE \"../app/InputWindow.h\"\n#include KORDELAN_PROBE"
+    "kit|Probe.cpp|both|#include <engine/../app/InputWindow.h>"
+    "engine|Probe.cpp|both|#include <engine/../platform/Window.h>"
+    "report|Probe.cpp|both|#include <kit/../review/ResultsWindow.h>"
+    "review|Probe.h|both|#include <kit/../report/PrintDriver.h>"
+    "qt|Probe.cpp|both|#include <qt/../app/InputWindow.h>"
+    "kit|Probe.cpp|both|#include \"../app/InputWindow.h\""
+    "kit|Probe.cpp|both|#include /**/ \"../app/InputWindow.h\""
+    "kit|Probe.cpp|both|%:include \"../app/InputWindow.h\""
+    "kit|Probe.cpp|both|#define KORDELAN_PROBE \"../app/InputWindow.h\"\n#include KORDELAN_PROBE"
     # A header no source of its layer includes is still held to its layer.
-    "engine|ConcreteClasses.h|#pragma once\n#include \"app/InputWindow.h\"")
+    "engine|ConcreteClasses.h|resolved|#pragma once\n#include \"app/InputWindow.h\""
+    # A macro include is refused even where it would reach an allowed header: another
+    # configuration may define it otherwise.
+    "kit|Probe.cpp|written|#define KORDELAN_PROBE \"engine/DesignState.h\"\n#include KORDELAN_PROBE")
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
     # The check preprocesses each layer's files with the compile command of one of its sources.
