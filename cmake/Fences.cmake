@@ -1,64 +1,65 @@
-# The layer fences, proved by the build: each forbidden include is tried in a scratch file
-# compiled as its layer compiles its own sources, and the test LayerFences expects every one of
-# them to fail on that very include (cmake/CheckFences.cmake). A quoted include is looked up
-# beside the including file before any include path, so the scratch file stands where the
-# layer's sources do: in a folder of the build tree that the test fills with links to everything
-# in the layer's own folder.
-#   layer | the include | what the compiler must say, when not that the header is not found
-set(KORDELAN_FENCES
-    "platform|\"app/InputWindow.h\""
-    "platform|\"review/ResultsWindow.h\""
-    "platform|\"qt/KeptText.h\""
-    "platform|<QWidget>"
-    "platform|<QtWidgets/QWidget>|Qt Widgets are used in qt/ only"
-    "engine|\"platform/Window.h\""
-    "engine|<QString>"
-    "kit|\"app/InputWindow.h\""
-    "kit|\"review/ResultsWindow.h\""
-    "report|\"app/InputWindow.h\""
-    "report|\"review/ResultsWindow.h\""
-    "review|\"app/InputWindow.h\""
-    "review|\"report/PrintDriver.h\"")
+# The layer fences. The test LayerFences (cmake/CheckFences.cmake) preprocesses every file of
+# every layer, headers included, with that layer's own compile command and fails on any include
+# that resolves outside the layer's own files and those of the layers it stands on; it also
+# refuses an include written through a macro or climbing with "..". Each probe below is a file
+# that must be refused; it stands in a copy of its layer's folder (links to every entry), where
+# the layer's own files would stand.
 
-set(KORDELAN_PROBES "")
-set(index 0)
-foreach(fence IN LISTS KORDELAN_FENCES)
-    string(REPLACE "|" ";" parts "${fence}")
-    list(GET parts 0 layer)
-    list(GET parts 1 header)
-    set(says "")
-    list(LENGTH parts count)
-    if(count GREATER 2)
-        list(GET parts 2 says)
-    endif()
-    math(EXPR index "${index} + 1")
-    set(probe kordelan_fence_${index}_${layer})
-    # The probe stands in the folder of its layer's first source.
-    get_target_property(sources kordelan_${layer} SOURCES)
-    list(GET sources 0 first)
-    get_filename_component(folder ${first} DIRECTORY)
-    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/fences/${folder}/${probe}.cpp
-         CONTENT "#include ${header}\n")
-    add_library(${probe} OBJECT EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/fences/${folder}/${probe}.cpp)
-    target_include_directories(${probe} PRIVATE
-                               $<TARGET_PROPERTY:kordelan_${layer},INCLUDE_DIRECTORIES>)
-    target_link_libraries(${probe} PRIVATE kordelan_${layer})
-    # The first error is the one looked for; the rest of a large header would only cost time.
-    # The test runs the probe's own compile command, from compile_commands.json.
-    target_compile_options(${probe} PRIVATE -Wfatal-errors)
-    set_target_properties(${probe} PROPERTIES EXPORT_COMPILE_COMMANDS ON)
-    if(says)
-        list(APPEND KORDELAN_PROBES "${probe}|${folder}|${header}|${says}")
-    else()
-        list(APPEND KORDELAN_PROBES "${probe}|${folder}|${header}")
-    endif()
-endforeach()
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/fences/Probes.cmake
-     CONTENT "set(KORDELAN_PROBES [==[${KORDELAN_PROBES}]==])\n")
+# Layer | the files it owns (a folder, or files; the longest match owns) | the layers it stands on
+set(KORDELAN_LAYERS
+    "formats|platform/NumberFormat.h platform/NumberFormat.cpp|"
+    "platform|platform/|formats"
+    "engine|engine/|formats"
+    "kit|kit/|engine platform"
+    "report|report/|kit"
+    "review|review/|kit"
+    "app|app/|review report"
+    "qt|qt/|platform"
+    "kordelan|app/main.cpp|app qt")
 
-add_test(NAME LayerFences
-         COMMAND ${CMAKE_COMMAND} -DKORDELAN_BUILD=${CMAKE_BINARY_DIR}
-                 -DKORDELAN_SOURCE=${CMAKE_SOURCE_DIR}
-                 -P ${CMAKE_SOURCE_DIR}/cmake/CheckFences.cmake)
-# Started first, it runs beside the rest of the suite.
-set_tests_properties(LayerFences PROPERTIES COST 10000)
+# Layer | file name of the probe | which rule must refuse it: as the compiler resolves it, as
+# written, or both | what it holds
+set(KORDELAN_FENCE_PROBES
+    "platform|Probe.cpp|resolved|#include \"app/InputWindow.h\""
+    "platform|Probe.cpp|resolved|#include \"review/ResultsWindow.h\""
+    "platform|Probe.cpp|resolved|#include \"qt/KeptText.h\""
+    "platform|Probe.cpp|resolved|#include <QWidget>"
+    "platform|Probe.cpp|resolved|#include <QtWidgets/QWidget>"
+    "formats|Probe.cpp|both|#include \"Control.h\""
+    "engine|Probe.cpp|resolved|#include \"platform/Window.h\""
+    "engine|Probe.cpp|resolved|#include <QString>"
+    "kit|Probe.cpp|resolved|#include \"app/InputWindow.h\""
+    "kit|Probe.cpp|resolved|#include \"review/ResultsWindow.h\""
+    "report|Probe.cpp|resolved|#include \"app/InputWindow.h\""
+    "report|Probe.cpp|resolved|#include \"review/ResultsWindow.h\""
+    "review|Probe.cpp|resolved|#include \"app/InputWindow.h\""
+    "review|Probe.cpp|resolved|#include \"report/PrintDriver.h\""
+    # A view is a link to a whole folder, so ".." after it climbs into the source root.
+    "kit|Probe.cpp|both|#include <engine/../app/InputWindow.h>"
+    "engine|Probe.cpp|both|#include <engine/../platform/Window.h>"
+    "report|Probe.cpp|both|#include <kit/../review/ResultsWindow.h>"
+    "review|Probe.h|both|#include <kit/../report/PrintDriver.h>"
+    "qt|Probe.cpp|both|#include <qt/../app/InputWindow.h>"
+    "kit|Probe.cpp|both|#include \"../app/InputWindow.h\""
+    "kit|Probe.cpp|both|#include /**/ \"../app/InputWindow.h\""
+    "kit|Probe.cpp|both|%:include \"../app/InputWindow.h\""
+    "kit|Probe.cpp|both|#define KORDELAN_PROBE \"../app/InputWindow.h\"\n#include KORDELAN_PROBE"
+    # A header no source of its layer includes is still held to its layer.
+    "engine|ConcreteClasses.h|resolved|#pragma once\n#include \"app/InputWindow.h\""
+    # A macro include is refused even where it would reach an allowed header: another
+    # configuration may define it otherwise.
+    "kit|Probe.cpp|written|#define KORDELAN_PROBE \"engine/DesignState.h\"\n#include KORDELAN_PROBE")
+
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+    # The check preprocesses each layer's files with the compile command of one of its sources.
+    foreach(layer formats platform engine kit report review app qt)
+        set_target_properties(kordelan_${layer} PROPERTIES EXPORT_COMPILE_COMMANDS ON)
+    endforeach()
+    set_target_properties(kordelan PROPERTIES EXPORT_COMPILE_COMMANDS ON)
+    add_test(NAME LayerFences
+             COMMAND ${CMAKE_COMMAND} -DKORDELAN_BUILD=${CMAKE_BINARY_DIR}
+                     -DKORDELAN_SOURCE=${CMAKE_SOURCE_DIR}
+                     -P ${CMAKE_SOURCE_DIR}/cmake/CheckFences.cmake)
+    # Started first, it runs beside the rest of the suite.
+    set_tests_properties(LayerFences PROPERTIES COST 10000)
+endif()

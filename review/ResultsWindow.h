@@ -141,7 +141,8 @@ class FrmResult : public Window {
     void BuildConfinementFrame(RowKit& rows);
     void BuildButtons();
 
-    // The steps of the load: symbols, limit texts, layout and values of the current design.
+    // The steps of the load: symbols, limit texts, layout and values of the current design (the
+    // values in ResultsValues.cpp).
     void Refresh();
     void LayOut(int kind);
     void ShowFlexureValues();
