@@ -148,6 +148,8 @@ class FrmData : public Window {
     void Form_Load() override;
 
   private:
+    // The layout (InputWindowLayout.cpp).
+    void BuildLayout();
     void BuildPages(InputRows& rows);
     void SetTabOrder();
     void BuildSharedFrames(InputRows& rows);
