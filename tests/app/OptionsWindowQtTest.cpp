@@ -26,6 +26,7 @@
 #include "qt/QtHost.h"
 #include "qt/QtPrinterSurface.h"
 #include "report/PrintDriver.h"
+#include "tests/app/QtAppFixture.h"
 #include "tests/support/RecordingSurface.h"
 
 namespace kord::test {
@@ -64,21 +65,13 @@ QLineEdit* SizeEditOf(QFontDialog& d) {
     return nullptr;
 }
 
-class OptionsWindowQtTest : public ::testing::Test {
+class OptionsWindowQtTest : public QtAppTest {
   protected:
     void SetUp() override {
-        SetHost(&host);
-        State() = DesignState{};
+        QtAppTest::SetUp();
         frmOptions().Show();
         QApplication::processEvents();
     }
-    void TearDown() override {
-        while (!Forms::Loaded().empty()) Forms::Loaded().back()->Unload();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Forms::Collect();
-        SetHost(nullptr);
-    }
-    QtHost host;
 };
 
 TEST_F(OptionsWindowQtTest, FontDialogOpensOnTheReportFontOffersOnlyItsSizesAndOkKeepsTheFont) {
