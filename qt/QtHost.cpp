@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRawFont>
 #include <QScreen>
+#include <QSettings>
 #include <QStringListModel>
 #include <QTimer>
 #include <QUrl>
@@ -117,6 +118,18 @@ bool UnreadableName(const QString& path) {
         at = slash;
     }
     return false;
+}
+
+// Qt's file dialog reads and writes its history, last folder and view in the user's settings of
+// "QtProject". The program keeps no settings between runs: those settings go to a folder that
+// cannot exist (a path under /dev/null), so nothing is read from or written to the user's files.
+void KeepNoFileDialogSettings() {
+    static const bool redirected = [] {
+        for (const QSettings::Format f : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(f, QSettings::UserScope, QStringLiteral("/dev/null"));
+        return true;
+    }();
+    (void)redirected;
 }
 
 // Qt's own file dialog on every desktop, titled: a platform one would close before a refusal.
@@ -485,6 +498,7 @@ std::optional<std::string> QtHost::FileDialog(const FileDialogRequest& r) {
     for (const auto& f : r.filters) filters << FilterText(f);
     const QString filter = filters.join(QStringLiteral(";;"));
     RestoreBelow restore;
+    KeepNoFileDialogSettings();
     QString file;
     {
         NestedLoop nested;

@@ -155,6 +155,8 @@ TEST_F(InputWindowQtTest, TheFileDialogsRefuseWithTheirReasonAndAskBeforeCreatin
         }
         std::filesystem::remove_all(dir);
     }
+    // Nothing is kept for the next run: Qt's settings of the dialog are not written.
+    EXPECT_FALSE(QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/QtProject.conf"));
 }
 
 TEST_F(InputWindowQtTest, ClickingRealWidgetsRunsTheOptionRules) {
