@@ -120,16 +120,13 @@ bool UnreadableName(const QString& path) {
     return false;
 }
 
-// Qt's file dialog reads and writes its history, last folder and view in the user's settings of
-// "QtProject". The program keeps no settings between runs: those settings go to a folder that
-// cannot exist (a path under /dev/null), so nothing is read from or written to the user's files.
-void KeepNoFileDialogSettings() {
-    static const bool redirected = [] {
-        for (const QSettings::Format f : {QSettings::NativeFormat, QSettings::IniFormat})
-            QSettings::setPath(f, QSettings::UserScope, QStringLiteral("/dev/null"));
-        return true;
-    }();
-    (void)redirected;
+// Qt's file dialog, ours or the one the print dialog opens for its output file, reads and writes
+// its history, last folder and view in the user's settings of "QtProject". The program keeps no
+// settings between runs: the user's Qt settings go to a folder that cannot exist (a path under
+// /dev/null), so nothing is read from or written to the user's files.
+void KeepNoQtSettings() {
+    for (const QSettings::Format f : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(f, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
 // Qt's own file dialog on every desktop, titled: a platform one would close before a refusal.
@@ -382,6 +379,10 @@ void PlaceHelp(QWidget& help, const QWidget* owner) {
 
 }  // namespace
 
+QtHost::QtHost() {
+    KeepNoQtSettings();
+}
+
 QtHost::~QtHost() {
     while (busyDepth_ > 0) SetBusy(false);
     KeptWidgets::Drop();
@@ -498,7 +499,6 @@ std::optional<std::string> QtHost::FileDialog(const FileDialogRequest& r) {
     for (const auto& f : r.filters) filters << FilterText(f);
     const QString filter = filters.join(QStringLiteral(";;"));
     RestoreBelow restore;
-    KeepNoFileDialogSettings();
     QString file;
     {
         NestedLoop nested;

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QKeyEvent>
 #include <QLibraryInfo>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QTranslator>
 #include <functional>
 #include <string>
@@ -148,6 +150,9 @@ TEST_F(OptionsWindowQtTest, PrinterSetUpOnlyChoosesThePrinterOrFile) {
             // The PDF file is the last entry of the printers.
             auto* printers = d.findChild<QComboBox*>("printers");
             printers->setCurrentIndex(printers->count() - 1);
+            // Its file dialog, looked into and left.
+            AnswerDialog<QFileDialog>([](QFileDialog& f) { f.reject(); });
+            d.findChild<QToolButton*>("fileBrowser")->click();
             d.findChild<QLineEdit*>("filename")->setText(confirm ? pdf : pdf + ".inny.pdf");
             box->button(confirm ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
         });
@@ -159,6 +164,8 @@ TEST_F(OptionsWindowQtTest, PrinterSetUpOnlyChoosesThePrinterOrFile) {
         EXPECT_EQ(offered, QAbstractPrintDialog::PrintToFile);
         EXPECT_EQ(frmOptions().Printer.outputFile, pdf.toStdString());
     }
+    // Nothing is kept for the next run: Qt's settings of its file dialog are not written.
+    EXPECT_FALSE(QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/QtProject.conf"));
     QtPrinterSurface printer(frmOptions().Printer);
     PrintReport(printer, DesignedInputs(), PrintOptionsOf(frmOptions()));
     QFile file(pdf);
