@@ -1,5 +1,6 @@
 #include "engine/AnchorageCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -86,14 +87,15 @@ std::optional<double> MinimumLayers(double n, double b, double bf) {
     if (!fit) return std::nullopt;
     if (*fit >= n) return 1.0;
     const double q = n / *fit;
-    double layers = Whole(q) ? q : std::floor(q) + 1;
-    // The strips lie in equal layers: the fewest that hold them is a count that divides them.
-    // Past the window's most layers there is none to propose (a prime count of 29 strips, 3 a
-    // layer at most, would need 29 layers of one).
-    if (Whole(n))
-        while (layers <= kMaxBondLayers && !Whole(n / layers)) ++layers;
-    if (layers > kMaxBondLayers) return std::nullopt;
-    return layers;
+    const double least = Whole(q) ? q : std::floor(q) + 1;
+    if (!Whole(n)) return least <= kMaxBondLayers ? std::optional(least) : std::nullopt;
+    // The strips lie in equal layers: the fewest that hold them is a count that divides them,
+    // up to the window's most layers, or the least count itself when that alone lies past them
+    // (63 strips, 3 a layer: 21). A prime count of 29 strips, 3 a layer at most, would need 29
+    // layers of one: there is none to propose.
+    for (double layers = least; layers <= std::max(least, kMaxBondLayers); ++layers)
+        if (Whole(n / layers)) return layers;
+    return std::nullopt;
 }
 
 std::string NoEqualLayersMessage(double n, double across) {

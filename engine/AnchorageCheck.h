@@ -35,8 +35,9 @@ std::optional<double> WholeStripsAcross(double b, double bf);
 // The most layers of strips the anchorage window takes.
 constexpr double kMaxBondLayers = 20;
 // The fewest equal layers that hold n strips of width bf across b: 1 while they fit side by side,
-// else the smallest count at or above n / (strips across) that divides n, up to kMaxBondLayers.
-// Empty when not a single strip fits, or when no such count divides n.
+// else the smallest count at or above n / (strips across) that divides n, up to kMaxBondLayers,
+// or past it only when it is that least count itself. Empty when not a single strip fits, or
+// when no such count divides n.
 std::optional<double> MinimumLayers(double n, double b, double bf);
 // Why n strips, `across` of them side by side, cannot be laid in equal layers, and what to do.
 std::string NoEqualLayersMessage(double n, double across);

@@ -154,9 +154,13 @@ void Label::SetWordWrap(bool w) {
 }
 
 void TextBox::SetText(const std::string& t) {
+    Replace(t, 0);
+}
+
+void TextBox::Replace(const std::string& t, int caret) {
     if (t == text_) return;
     text_ = t;
-    selStart_ = 0;
+    selStart_ = caret;
     selLength_ = 0;
     Notify(Prop::Text);
     if (Change) Change();
@@ -198,9 +202,10 @@ std::string TextBox::SelText() const {
     return text_.substr(a, b - a);
 }
 
-void TextBox::UserType(const std::string& t) {
+void TextBox::UserType(const std::string& t, int caret) {
     if (!HasFocus() && !owner_.MoveFocus(this, FocusCause::Mouse)) return;
-    SetText(t);
+    const int length = CharCount(t);
+    Replace(t, caret < 0 ? length : std::min(caret, length));
 }
 
 void CommandButton::UserClick() {

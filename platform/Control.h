@@ -194,10 +194,14 @@ class TextBox : public Control {
     // Entering a field selects its whole text.
     void SelectAll();
     std::string SelText() const;
-    // The user typed: the whole text is now t.
-    void UserType(const std::string& t);
+    // The user typed: the whole text is now t, the caret at character `caret` (-1: after the
+    // text). The caret is in place before Change fires, so that the focus given back after a
+    // message of the handler finds it where the user was typing.
+    void UserType(const std::string& t, int caret = -1);
 
   private:
+    void Replace(const std::string& t, int caret);
+
     int selStart_ = 0;
     int selLength_ = 0;
 };

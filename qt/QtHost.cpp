@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRawFont>
 #include <QScreen>
+#include <QSettings>
 #include <QStringListModel>
 #include <QTimer>
 #include <QUrl>
@@ -117,6 +118,15 @@ bool UnreadableName(const QString& path) {
         at = slash;
     }
     return false;
+}
+
+// Qt's file dialog, ours or the one the print dialog opens for its output file, reads and writes
+// its history, last folder and view in the user's settings of "QtProject". The program keeps no
+// settings between runs: the user's Qt settings go to a folder that cannot exist (a path under
+// /dev/null), so nothing is read from or written to the user's files.
+void KeepNoQtSettings() {
+    for (const QSettings::Format f : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(f, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
 // Qt's own file dialog on every desktop, titled: a platform one would close before a refusal.
@@ -368,6 +378,10 @@ void PlaceHelp(QWidget& help, const QWidget* owner) {
 }
 
 }  // namespace
+
+QtHost::QtHost() {
+    KeepNoQtSettings();
+}
 
 QtHost::~QtHost() {
     while (busyDepth_ > 0) SetBusy(false);

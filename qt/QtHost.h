@@ -11,7 +11,8 @@ namespace kord {
 
 class QtHost : public Host {
   public:
-    QtHost() = default;
+    // Qt's own dialogs keep nothing of this run for the next one (KeepNoQtSettings).
+    QtHost();
     ~QtHost() override;
 
     MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,

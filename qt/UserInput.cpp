@@ -257,14 +257,15 @@ void QtBinding::OnClicked(Control& c) {
 void QtBinding::OnTextEdited(Control& c, const QString& text) {
     auto& box = static_cast<TextBox&>(c);
     QPointer<QtBinding> self(this);
-    // The new text resets the model's selection until the caret is read back below; a change
-    // handler that shows or hides a control must not move the caret there meanwhile.
+    // The model takes the caret with the text, so that a message of the change handler gives
+    // the focus back to where the user was typing; the handler must not move the caret
+    // otherwise (showing or hiding a control) until it is read back below.
     typing_ = &c;
-    box.UserType(text.toStdString());
+    auto* e = static_cast<QLineEdit*>(widgets_.at(&c));
+    box.UserType(text.toStdString(), static_cast<int>(e->cursorPosition()));
     if (!self) return;
     typing_ = nullptr;
     if (!alive_) return;
-    auto* e = static_cast<QLineEdit*>(widgets_.at(&c));
     if (e->text() != Q(box.Text())) {
         SyncGuard guard(this);
         SyncText(c);

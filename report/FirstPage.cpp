@@ -112,34 +112,11 @@ void PrintTitleBlock() {
     p.SetFontSize(p.FontSize() - 2);
 }
 
-// A surface that draws nothing and keeps only the lowest line drawn on it.
-class LowestLine : public PrinterSurface {
-  public:
-    LowestLine(double width, double height) : PrinterSurface(width, height) {}
-    std::string DeviceName() const override { return {}; }
-    double bottom = 0;
-
-  protected:
-    void DoBeginDoc() override {}
-    void DoText(const TextRun&) override {}
-    void DoLine(double, double y1, double, double y2, int) override {
-        bottom = std::max({bottom, y1, y2});
-    }
-    void DoPicture(const Picture&, double, double, double, double) override {}
-    void DoNewPage() override {}
-    void DoEndDoc() override {}
-    void DoKillDoc() noexcept override {}
-};
-
 // How far down the logo and the title block beside it, started at the print position, reach:
 // the block is printed on a surface that only measures, in the same state.
 double TitleBlockBottom(const PrinterSurface& p) {
-    LowestLine dry(p.ScaleWidth(), p.ScaleHeight());
-    dry.SetFontName(p.FontName());
-    dry.SetFontSize(p.FontSize());
-    dry.SetFontBold(p.FontBold());
-    dry.SetFontItalic(p.FontItalic());
-    dry.SetCurrentY(p.CurrentY());
+    MeasuringSurface dry(p);
+    dry.SetCurrentX(0);
     {
         PrinterScope scope(dry);
         PrintTitleBlock();

@@ -113,6 +113,8 @@ Split SplitToFit(const PrinterSurface& p, double start, const std::vector<LinePi
     using At = std::optional<std::pair<size_t, size_t>>;
     At group, blank, firstGroup, firstBlank;
     bool content = false;
+    // Past the first blank that does not fit none fits: a long text is not measured further.
+    bool past = false;
     double x = start;
     for (size_t i = 0; i < pieces.size(); ++i) {
         const LinePiece& piece = pieces[i];
@@ -129,10 +131,13 @@ Split SplitToFit(const PrinterSurface& p, double start, const std::vector<LinePi
                 if (!content) continue;
                 if (!firstBlank) firstBlank = {i, j};
                 if (breaksGroup && !firstGroup) firstGroup = {i, j};
-                if (x + PrinterSurface::MeasureText(piece.text.substr(0, j), font, font.name) <=
-                    limit) {
+                if (!past &&
+                    x + PrinterSurface::MeasureText(piece.text.substr(0, j), font, font.name) <=
+                        limit) {
                     blank = {i, j};
                     if (breaksGroup) group = {i, j};
+                } else {
+                    past = true;
                 }
             }
         } else {
@@ -215,6 +220,16 @@ void NewPageForLine(PrinterSurface& p) {
     p.SetFontItalic(italic);
 }
 
+// Whether the line would fit on a new page, under its frame: measured on a surface that only
+// measures.
+bool LineFitsOnNewPage(const PrinterSurface& p, int column, const std::string& indentation,
+                       const std::vector<LinePiece>& pieces, PageCheck check) {
+    MeasuringSurface dry(p);
+    PrinterScope scope(dry);
+    NewPageForLine(dry);
+    return LineFitsOnPage(dry, column, indentation, pieces, check);
+}
+
 // Prints one physical line: Tab(column), indented by that many twips, the pieces, the line's end.
 void PrintPieces(int column, double indent, const std::vector<LinePiece>& pieces) {
     PrinterSurface& p = Printer();
@@ -242,13 +257,16 @@ void PrintPieces(int column, double indent, const std::vector<LinePiece>& pieces
 // A line of the kit: its page check, then the line, broken where it is wider than the page, each
 // continuation under the line's text. A page break falls before a line, never inside one: a line
 // whose parts would not all fit on the page, by the page check or by the bottom and the logo,
-// starts a new page first; that page's number is printed plain whatever style the line has. Only
-// a line taller than a whole page makes the check again before its later parts.
+// starts a new page first; that page's number is printed plain whatever style the line has. A
+// line taller than a whole page would leave the page it moved from blank when it stood at its
+// top: it starts where it is, and makes the check again before its later parts.
 void PrintKitLine(int column, std::vector<LinePiece> pieces, PageCheck check) {
     PrinterSurface& p = Printer();
     const std::string indentation = Indentation(pieces);
     if (check == PageCheck::Yes) PageBreak();
-    if (!LineFitsOnPage(p, column, indentation, pieces, check)) NewPageForLine(p);
+    if (!LineFitsOnPage(p, column, indentation, pieces, check) &&
+        LineFitsOnNewPage(p, column, indentation, pieces, check))
+        NewPageForLine(p);
     bool continuation = false;
     do {
         if (continuation && check == PageCheck::Yes) PageBreak();
@@ -267,6 +285,22 @@ void PrintKitLine(int column, std::vector<LinePiece> pieces, PageCheck check) {
 }
 
 }  // namespace
+
+MeasuringSurface::MeasuringSurface(const PrinterSurface& like)
+    : PrinterSurface(like.ScaleWidth(), like.ScaleHeight()) {
+    SetFontName(like.FontName());
+    SetFontSize(like.FontSize());
+    SetFontBold(like.FontBold());
+    SetFontItalic(like.FontItalic());
+    SetFontUnderline(like.FontUnderline());
+    SetDrawWidth(like.DrawWidth());
+    SetCurrentX(like.CurrentX());
+    SetCurrentY(like.CurrentY());
+}
+
+void MeasuringSurface::DoLine(double, double y1, double, double y2, int) {
+    bottom = std::max({bottom, y1, y2});
+}
 
 PrinterSurface& Printer() {
     if (!Current()) throw std::logic_error("No printer surface is set.");

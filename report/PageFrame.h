@@ -11,7 +11,9 @@
 //    that fits (a number stays with its unit, "=" and ">" with their values, a closing bracket
 //    with what it closes) and continued on the next line under its text, past its leading
 //    blanks. A page break falls before a line, never inside one: a wrapped line whose parts
-//    would not all fit above the page check starts a new page (with its frame) whole.
+//    would not all fit above the page check starts a new page (with its frame) whole, unless it
+//    would not fit on a page of its own either; such a line starts where it is and breaks
+//    inside itself, so that no page is left blank.
 
 #include <functional>
 #include <string>
@@ -20,6 +22,25 @@
 #include "platform/PrinterSurface.h"
 
 namespace kord {
+
+// A surface that draws nothing, in the printable area and the print state (font, position,
+// line width) of another; it keeps the lowest line drawn on it. Printing on it measures how far
+// printing would reach.
+class MeasuringSurface : public PrinterSurface {
+  public:
+    explicit MeasuringSurface(const PrinterSurface& like);
+    std::string DeviceName() const override { return {}; }
+    double bottom = 0;
+
+  protected:
+    void DoBeginDoc() override {}
+    void DoText(const TextRun&) override {}
+    void DoLine(double, double y1, double, double y2, int) override;
+    void DoPicture(const Picture&, double, double, double, double) override {}
+    void DoNewPage() override {}
+    void DoEndDoc() override {}
+    void DoKillDoc() noexcept override {}
+};
 
 // The surface the report prints on. Throws std::logic_error when none is set.
 PrinterSurface& Printer();

@@ -241,6 +241,8 @@ void FrmBond::BuildButtons() {
     Command1.SetCaption("Wyjście");
     Command1.Move(kClientWidth - kMargin - kButtonW, top, kButtonW, kButtonH);
     SetDefaultButton(&Command2);
+    // Esc leaves as "Powrót" does, whatever a box holds.
+    SetCancelButton(&Command2);
 
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
@@ -289,18 +291,27 @@ void FrmBond::BuildRules() {
     rules_->Add(Text17, Between({0.01, 2}, {1.00, 2}, Proposes(s.d12 / 100), " m."));
     rules_->Add(Text6, Between({0.01, 2}, {1.00, 2}, Proposes(s.d11 / 100), " m."));
 
-    // The fewest layers that hold the strips up to 20. Where no count of equal layers holds
-    // them, no value can pass and the field says why; where not a single strip fits across the
+    // The fewest layers that hold the strips up to 20, or that least count alone past 20. Where
+    // no count of equal layers holds them, only the proposed "0" passes, so the keyboard can
+    // leave the box, and "Obliczanie" says why; where not a single strip fits across the
     // section, the check says why.
     const std::optional<double> least = MinimumLayers(s.applied_n_strips, s.b, s.applied_bf_strip);
     const std::optional<double> across = WholeStripsAcross(s.b, s.applied_bf_strip);
-    if (least) {
+    if (least && *least <= kMaxBondLayers) {
         const double m = *least;
         rules_->Add(Text7, Between(
                                {m, Bound::kPlain}, {kMaxBondLayers},
                                [m](double v) { return v == m; }, " warstwami."));
+    } else if (least) {
+        const double m = *least;
+        rules_->Add(Text7, Range(m, m, false,
+                                 "Proszę wprowadzić wartość " + FormatGeneral(m) +
+                                     " (najmniejsza liczba warstw, w których mieszczą się "
+                                     "taśmy)."));
     } else if (across) {
-        rules_->Add(Text7, Range(1, 0, false, NoEqualLayersMessage(s.applied_n_strips, *across)));
+        FieldRule none = Range(1, 0, false, NoEqualLayersMessage(s.applied_n_strips, *across));
+        none.passes = [](double v) { return v == 0; };
+        rules_->Add(Text7, none);
     } else {
         FieldRule any = Range(0, 0, false, "");
         any.passes = [](double) { return true; };

@@ -22,27 +22,19 @@
 #include "platform/NumberFormat.h"
 #include "qt/QtBinding.h"
 #include "qt/QtHost.h"
+#include "tests/app/QtAppFixture.h"
 
 namespace kord::test {
 namespace {
 
 // The real input window as real widgets, offscreen.
-class InputWindowQtTest : public ::testing::Test {
+class InputWindowQtTest : public QtAppTest {
   protected:
     void SetUp() override {
-        SetHost(&host);
-        SetCurrentLocale(NumericLocale::FromName("pl_PL"));
-        State() = DesignState{};
-        State().DecimalComma = true;
+        QtAppTest::SetUp();
         frmData().Show();
         QApplication::processEvents();
         window = QtBinding::Of(frmData())->WindowWidget();
-    }
-    void TearDown() override {
-        while (!Forms::Loaded().empty()) Forms::Loaded().back()->Unload();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Forms::Collect();
-        SetHost(nullptr);
     }
     template <class W>
     W* Widget(const char* name) {
@@ -51,7 +43,6 @@ class InputWindowQtTest : public ::testing::Test {
         return w;
     }
 
-    QtHost host;
     QWidget* window = nullptr;
 };
 
@@ -164,6 +155,8 @@ TEST_F(InputWindowQtTest, TheFileDialogsRefuseWithTheirReasonAndAskBeforeCreatin
         }
         std::filesystem::remove_all(dir);
     }
+    // Nothing is kept for the next run: Qt's settings of the dialog are not written.
+    EXPECT_FALSE(QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/QtProject.conf"));
 }
 
 TEST_F(InputWindowQtTest, ClickingRealWidgetsRunsTheOptionRules) {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QKeyEvent>
 #include <QLibraryInfo>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QTranslator>
 #include <functional>
 #include <string>
@@ -26,6 +28,7 @@
 #include "qt/QtHost.h"
 #include "qt/QtPrinterSurface.h"
 #include "report/PrintDriver.h"
+#include "tests/app/QtAppFixture.h"
 #include "tests/support/RecordingSurface.h"
 
 namespace kord::test {
@@ -64,21 +67,13 @@ QLineEdit* SizeEditOf(QFontDialog& d) {
     return nullptr;
 }
 
-class OptionsWindowQtTest : public ::testing::Test {
+class OptionsWindowQtTest : public QtAppTest {
   protected:
     void SetUp() override {
-        SetHost(&host);
-        State() = DesignState{};
+        QtAppTest::SetUp();
         frmOptions().Show();
         QApplication::processEvents();
     }
-    void TearDown() override {
-        while (!Forms::Loaded().empty()) Forms::Loaded().back()->Unload();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Forms::Collect();
-        SetHost(nullptr);
-    }
-    QtHost host;
 };
 
 TEST_F(OptionsWindowQtTest, FontDialogOpensOnTheReportFontOffersOnlyItsSizesAndOkKeepsTheFont) {
@@ -155,6 +150,9 @@ TEST_F(OptionsWindowQtTest, PrinterSetUpOnlyChoosesThePrinterOrFile) {
             // The PDF file is the last entry of the printers.
             auto* printers = d.findChild<QComboBox*>("printers");
             printers->setCurrentIndex(printers->count() - 1);
+            // Its file dialog, looked into and left.
+            AnswerDialog<QFileDialog>([](QFileDialog& f) { f.reject(); });
+            d.findChild<QToolButton*>("fileBrowser")->click();
             d.findChild<QLineEdit*>("filename")->setText(confirm ? pdf : pdf + ".inny.pdf");
             box->button(confirm ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
         });
@@ -166,6 +164,8 @@ TEST_F(OptionsWindowQtTest, PrinterSetUpOnlyChoosesThePrinterOrFile) {
         EXPECT_EQ(offered, QAbstractPrintDialog::PrintToFile);
         EXPECT_EQ(frmOptions().Printer.outputFile, pdf.toStdString());
     }
+    // Nothing is kept for the next run: Qt's settings of its file dialog are not written.
+    EXPECT_FALSE(QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/QtProject.conf"));
     QtPrinterSurface printer(frmOptions().Printer);
     PrintReport(printer, DesignedInputs(), PrintOptionsOf(frmOptions()));
     QFile file(pdf);

@@ -79,7 +79,10 @@ TEST(MinimumLayers, FewestThatHoldTheStrips) {
     EXPECT_EQ(MinimumLayers(26, 30, 25), 13.0);   // 12 a layer
     EXPECT_EQ(MinimumLayers(26, 30, 100), 13.0);  // 3 a layer
     EXPECT_EQ(MinimumLayers(38, 30, 100), 19.0);
-    // Never more than 20 layers: then no count of equal layers holds the strips.
+    // More than 20 layers only when the least count itself divides the strips.
+    EXPECT_EQ(MinimumLayers(63, 30, 100), 21.0);
+    EXPECT_EQ(MinimumLayers(66, 30, 100), 22.0);
+    EXPECT_EQ(MinimumLayers(62, 30, 100), std::nullopt);  // 21 does not divide, 22 is past 20
     EXPECT_EQ(MinimumLayers(29, 30, 25), std::nullopt);
     EXPECT_EQ(MinimumLayers(29, 30, 100), std::nullopt);
     EXPECT_EQ(MinimumLayers(77, 30, 100), std::nullopt);

@@ -441,13 +441,15 @@ TEST_F(PrintDriverTest, MissingLogoStopsThePrintAndEmptyDrawingIsSkipped) {
 TEST_F(PrintDriverTest, EveryTextStaysOnThePaper) {
     options.printUser = true;
     options.printProject = true;
-    std::string longProject;
+    std::string longProject, pageLongProject;
     while (longProject.size() < 3250) longProject += "Przebudowa wiaduktu drogowego nad linią ";
+    // One wrapped line taller than a whole page at every size.
+    while (pageLongProject.size() < 12000) pageLongProject += "Przebudowa wiaduktu nad linią ";
     in.tSection = true;
     in.rectangularSection = false;
     for (const std::string& project :
          {std::string("Przebudowa wiaduktu drogowego nad linią kolejową wraz z dojazdami"),
-          longProject}) {
+          longProject, pageLongProject}) {
         options.project = project;
         for (double size : {10.0, 11.0, 12.0, 13.0, 14.0, 15.0}) {
             for (short kind = 0; kind < 3; ++kind) {
@@ -464,6 +466,11 @@ TEST_F(PrintDriverTest, EveryTextStaysOnThePaper) {
                     if (p.x == rec.ScaleWidth() - 1000 && p.y == rec.ScaleHeight() - 1801)
                         ++logos.at(static_cast<size_t>(p.page) - 1);
                 EXPECT_EQ(logos, std::vector<int>(logos.size(), 1));
+                // No page is blank: each has text besides its number.
+                std::vector<int> texts(logos.size());
+                for (const TextRun& r : rec.Texts())
+                    if (r.text.rfind("Strona", 0) != 0) ++texts.at(static_cast<size_t>(r.page) - 1);
+                EXPECT_EQ(std::count(texts.begin(), texts.end(), 0), 0);
                 for (const TextRun& r : rec.Texts()) {
                     EXPECT_GE(r.x, 0) << r.text;
                     EXPECT_LE(r.x + r.width, rec.ScaleWidth()) << r.text;

@@ -339,27 +339,44 @@ TEST_F(BondTest, ProposedBoxesFollowANewDesignTypedOnesStay) {
     EXPECT_NE(w.Text1.Text(), "2,21");
 }
 
-// Strips 25 mm wide, twelve across the section: the window proposes equal layers that its own
-// field rule and check accept.
+// Strips 25 mm wide, twelve across the section, or 100 mm wide, three across: the window proposes
+// equal layers (past 20 only the least count itself) that its own field rule and check accept.
 TEST_F(BondTest, ProposedLayersPassTheWindowsOwnChecks) {
-    s.applied_bf_strip = 25;
-    const std::pair<double, const char*> cases[] = {{24, "2"}, {26, "13"}};
-    for (const auto& [strips, layers] : cases) {
-        s.applied_n_strips = strips;
+    struct Case {
+        double width, strips;
+        const char* layers;
+        const char* refused;  // another count left in the box
+        const char* message;
+    } const cases[] = {
+        {25, 24, "2", "21", "Proszę wprowadzić wartość pomiędzy 2 a 20 warstwami."},
+        {25, 26, "13", "1", "Proszę wprowadzić wartość pomiędzy 13 a 20 warstwami."},
+        {100, 63, "21", "20",
+         "Proszę wprowadzić wartość 21 (najmniejsza liczba warstw, w których mieszczą się "
+         "taśmy)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strips);
+        s.applied_bf_strip = c.width;
+        s.applied_n_strips = c.strips;
         FrmBond& w = Open();
-        EXPECT_EQ(w.Text7.Text(), layers);
+        EXPECT_EQ(w.Text7.Text(), c.layers);
+        w.Text7.UserType(c.refused);
+        w.UserPressTab(false);
+        ExpectMessage(c.message, kFieldTitle, &w.Text7);
+        w.Text7.UserType(c.layers);
         w.Text2.SetText("80");
-        w.Text7.SetFocus();
         Compute(w);
         for (const MsgBoxCall& m : host.messages)
-            EXPECT_EQ(m.text.find("warstw"), std::string::npos) << strips << ": " << m.text;
+            EXPECT_EQ(m.text.find("warstw"), std::string::npos) << m.text;
         host.messages.clear();
+        EXPECT_TRUE(w.Label17.Visible());
         w.Command2.UserClick();
     }
 }
 
 // Strips 100 mm wide, three across the section: 29 or 77 strips fit no count of equal layers up
-// to 20. Nothing is proposed; the field and the check say why in one message.
+// to 20. Nothing is proposed and the proposed "0" lets the keyboard out of the box; a typed count
+// and "Obliczanie" say why in one message; Esc leaves the window.
 TEST_F(BondTest, StripsThatFitNoEqualLayersAreNamedInOneMessage) {
     s.applied_bf_strip = 100;
     const std::pair<double, const char*> cases[] = {{29, "20"}, {77, "30"}};
@@ -374,14 +391,26 @@ TEST_F(BondTest, StripsThatFitNoEqualLayersAreNamedInOneMessage) {
             "20. Proszę wybrać liczbę taśm, którą można ułożyć w równych warstwach, i przeliczyć "
             "wyniki dla zastosowanego wzmocnienia (Wymiary elementu wzmacniającego, Powrót z "
             "uaktualnieniem).";
+        w.Text7.SetFocus();
+        w.UserPressTab(false);
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_EQ(w.ActiveControl(), &w.Command4);
+        w.UserPressTab(true);
+        w.UserPressTab(true);
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_EQ(w.ActiveControl(), &w.Text6);
         w.Text7.UserType(layers);
         w.UserPressTab(false);
         ExpectMessage(message, kFieldTitle, &w.Text7);
+        w.Text7.UserType("0");
         w.Text2.SetText("80");
         Compute(w);
-        ExpectMessage(message, kFieldTitle, &w.Text7);
+        ExpectMessage(message, kCheckTitle, &w.Text7);
         ExpectNoResult(w);
-        w.Command2.UserClick();
+        w.Text7.UserType(layers);
+        w.UserPressEscape();
+        EXPECT_FALSE(w.IsVisible());
+        EXPECT_TRUE(s.PrintBond);
     }
 }
 
