@@ -300,6 +300,10 @@ TEST_F(FileIOTest, AKilledInPlaceSaveLeavesTheOldOrNewBytesWholeOrTheCopy) {
             } else {
                 ++copies;
                 EXPECT_EQ(ReadAll(copy), old);
+                // Readable by no one who could not read the file: the colleague's is the saver's.
+                struct stat st {};
+                ASSERT_EQ(::stat(copy.c_str(), &st), 0);
+                EXPECT_EQ(st.st_mode & 07777, colleague ? 0600u : 0644u);
                 fs::remove(copy);
             }
         }
