@@ -84,10 +84,10 @@ mode_t NewFileMode() {
 
 constexpr int kLockedFlags = FS_APPEND_FL | FS_IMMUTABLE_FL;
 
-// The chattr flags of a file opened without following a link and without waiting; 0 where it
-// cannot be opened.
-int FlagsAt(int dir, const char* name) {
-    const int fd = ::openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+// The chattr flags of a file opened without waiting (and, for the target, without following a
+// link: the folder may be one); 0 where it cannot be opened.
+int FlagsOf(const std::string& path, int follow) {
+    const int fd = ::open(path.c_str(), O_RDONLY | follow | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return 0;
     const int flags = FileFlags(fd);
     ::close(fd);
@@ -174,7 +174,7 @@ SaveTarget ReplaceableTarget(const std::string& path) {
             target.refusal = SaveRefusal::NotAFile;
             return target;
         }
-        if ((FlagsAt(AT_FDCWD, target.path.c_str()) & kLockedFlags) != 0) {
+        if ((FlagsOf(target.path, O_NOFOLLOW) & kLockedFlags) != 0) {
             target.refusal = SaveRefusal::LockedFile;
             return target;
         }
@@ -193,7 +193,7 @@ SaveTarget ReplaceableTarget(const std::string& path) {
     }
     // An immutable folder takes no new name; an append-only one gives up none, so a file in it
     // can be neither replaced nor written in place with its copy beside it.
-    const int folderFlags = FlagsAt(AT_FDCWD, folder.c_str());
+    const int folderFlags = FlagsOf(folder, 0);
     if ((folderFlags & FS_IMMUTABLE_FL) != 0 || (exists && (folderFlags & FS_APPEND_FL) != 0))
         target.refusal = SaveRefusal::LockedFolder;
     else if (::access(folder.c_str(), W_OK | X_OK) != 0)

@@ -102,8 +102,11 @@ bool CopyMetadata(int from, const struct stat& old, int to) {
         ::fchown(to, old.st_uid, old.st_gid) != 0)
         return false;
     // After the owner, which clears set-user-ID and set-group-ID; before the ACL, whose mask the
-    // mode's group bits would otherwise change.
-    if (::fchmod(to, old.st_mode & 07777) != 0 || !CopyAttributes(from, to)) return false;
+    // mode's group bits would otherwise change. Not asked where it holds already: a disk without
+    // owners (exFAT) shows every file as one user's and refuses a mode to any other.
+    if (((now.st_mode ^ old.st_mode) & 07777) != 0 && ::fchmod(to, old.st_mode & 07777) != 0)
+        return false;
+    if (!CopyAttributes(from, to)) return false;
     return ::fstat(to, &now) == 0 && (now.st_mode & 07777) == (old.st_mode & 07777) &&
            now.st_uid == old.st_uid && now.st_gid == old.st_gid;
 }
@@ -115,7 +118,12 @@ bool RestrictLikeOriginal(int from, const struct stat& old, int to) {
         const std::optional<std::string> list = AttributeValue(from, kAccessList);
         if (!list || ::fsetxattr(to, kAccessList, list->data(), list->size(), 0) == 0) return true;
     }
-    return ::fchmod(to, 0600) == 0 && WithoutAccessList(to);
+    if (::fchmod(to, 0600) == 0 && WithoutAccessList(to)) return true;
+    // A disk without owners or modes (exFAT) gives the copy the original's, and keeps them.
+    struct stat now {};
+    return ::fstat(to, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid &&
+           (now.st_mode & ~old.st_mode & 0777) == 0 && !AttributeValue(from, kAccessList) &&
+           WithoutAccessList(to);
 }
 
 }  // namespace kord

@@ -249,7 +249,23 @@ TEST_F(FileIOTest, FilesSaveOnDisksWithoutHardLinks) {
             EXPECT_TRUE(report.Commit());
             EXPECT_EQ(ReadAll(folder / "raport.pdf"), pdf);
         }
-        EXPECT_EQ(NamesIn(folder), (std::vector<std::string>{"nowy.inp", "raport.pdf"}));
+        std::vector<std::string> names = {"nowy.inp", "raport.pdf"};
+        // A user who is not root, on a disk whose every file shows as root's.
+        if (image) {
+            for (const char* name : {"nowy.inp", "kolegi.inp"}) {
+                EXPECT_EQ(
+                    AsAnotherUser(4242,
+                                  [&] {
+                                      return WriteFileAtomically(folder / name, "od kolegi").written
+                                                 ? 0
+                                                 : 1;
+                                  }),
+                    0);
+                EXPECT_EQ(ReadAll(folder / name), "od kolegi");
+            }
+            names.insert(names.begin(), "kolegi.inp");
+        }
+        EXPECT_EQ(NamesIn(folder), names);
     }
 }
 
