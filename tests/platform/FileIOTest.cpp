@@ -269,9 +269,9 @@ TEST_F(FileIOTest, FilesSaveOnDisksWithoutHardLinks) {
     }
 }
 
-// A save written into the file (a second name, a colleague's file) killed at any moment while
-// the disk writes slowly: the file holds the old bytes or the new ones whole, or its whole old
-// bytes are in the copy that opening the file then names.
+// A save or a PDF written into the file (a second name, a colleague's file) killed at any moment
+// while the disk writes slowly: the file holds the old bytes or the new ones whole, or its whole
+// old bytes are in the copy that opening the file then names.
 TEST_F(FileIOTest, AKilledInPlaceSaveLeavesTheOldOrNewBytesWholeOrTheCopy) {
     std::string old, now;
     for (int line = 0; line < 4000; ++line) {
@@ -301,7 +301,11 @@ TEST_F(FileIOTest, AKilledInPlaceSaveLeavesTheOldOrNewBytesWholeOrTheCopy) {
             }
             const pid_t saver = Start(colleague ? std::optional<gid_t>(4343) : std::nullopt, [&] {
                 TestHooks().beforeWrite = [] { return ::usleep(3000) == 0; };
-                return WriteFileAtomically(file, now).written ? 0 : 1;
+                if (run % 2 == 0) return WriteFileAtomically(file, now).written ? 0 : 1;
+                // A PDF: written through the temporary file's name, then committed.
+                FileReplacement pdf(file.string());
+                WriteAll(pdf.TempPath(), now);
+                return pdf.Commit() ? 0 : 1;
             });
             ::usleep(std::uniform_int_distribution<useconds_t>(0, 40000)(random));
             ::kill(saver, SIGKILL);
