@@ -307,8 +307,11 @@ bool SaveInputFile(const std::string& path) {
     const WriteResult result = WriteFileAtomically(path, *bytes);
     if (!result.written) {
         std::string text = "Nie można zapisać pliku " + Quoted(FileName(path)) + ".";
-        if (result.refusal != SaveRefusal::None) text += " " + RefusalText(result.refusal);
-        if (!result.oldIntact)
+        if (result.refusal != SaveRefusal::None)
+            text += " " + RefusalText(result.refusal, result.keptCopy);
+        if (result.refusal == SaveRefusal::CutShort) {
+            // Whether the file is whole, only the user can tell from the file and its copy.
+        } else if (!result.oldIntact)
             text += result.keptCopy.empty()
                         ? " Poprzedniej zawartości pliku nie udało się przywrócić."
                         : " Poprzednia zawartość pliku została zachowana w pliku " +
@@ -322,6 +325,14 @@ bool SaveInputFile(const std::string& path) {
 }
 
 bool OpenInputFile(const std::string& path) {
+    // A save cut short while it wrote into the file may have left a mix of two projects, which
+    // would load without a fault: the user is told, with the copy of the older one.
+    if (const std::string copy = CutShortCopy(path); !copy.empty()) {
+        Warn("Nie można otworzyć pliku " + Quoted(FileName(path)) + ". " +
+                 RefusalText(SaveRefusal::CutShort, copy) + " Dane nie zostały zmienione.",
+             kWarningTitle);
+        return false;
+    }
     const FileHead head = ReadFileHead(path, kMaxFileBytes);
     if (head.status != FileHead::Status::Read) {
         Warn("Nie można odczytać pliku " + Quoted(FileName(path)) + "." +

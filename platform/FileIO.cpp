@@ -1,70 +1,37 @@
 #include "platform/FileIO.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
-#include <sys/file.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <random>
-#include <vector>
+#include <cstdint>
+#include <cstdio>
 
+#include "platform/FileMetadata.h"
 #include "platform/Paths.h"
 #include "platform/QtString.h"
+#include "platform/TempFile.h"
 
 namespace kord {
 
+using detail::TempFile;
+
 namespace {
-
-bool WriteAllAt(int fd, const std::string& bytes, off_t at) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n =
-            ::pwrite(fd, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// The whole content of an open file, from its start.
-std::optional<std::string> ReadAllOf(int fd) {
-    std::string bytes;
-    char buffer[65536];
-    for (off_t at = 0;;) {
-        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::nullopt;
-        if (n == 0) return bytes;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-        at += n;
-    }
-}
-
-// Reads the written file back: a full disk may take the bytes and lose them on the way.
-bool HoldsExactly(int fd, const std::string& bytes) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_size != static_cast<off_t>(bytes.size())) return false;
-    const std::optional<std::string> back = ReadAllOf(fd);
-    return back && *back == bytes;
-}
 
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
 }
 
 SaveRefusal RefusalOf(int error) {
@@ -115,192 +82,43 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
-// A temporary file is ".kordelan-" and six letters or digits, as mkstemp makes them.
-constexpr char kTempPrefix[] = ".kordelan-";
-constexpr std::size_t kTempPrefixLength = sizeof kTempPrefix - 1;
+constexpr int kLockedFlags = FS_APPEND_FL | FS_IMMUTABLE_FL;
 
-bool IsTempName(const char* name) {
-    if (std::strncmp(name, kTempPrefix, kTempPrefixLength) != 0) return false;
-    const char* tail = name + kTempPrefixLength;
-    return std::strlen(tail) == 6 && std::all_of(tail, tail + 6, [](char c) {
-               return std::isalnum(static_cast<unsigned char>(c));
-           });
-}
-
-// A temporary file is locked by its save from its first moment to its last: one that can be locked
-// was left by a save that was killed, and is removed.
-void RemoveLeftovers(const std::string& folder) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return;
-    const int dirFd = ::dirfd(dir);
-    while (const dirent* entry = ::readdir(dir)) {
-        // Only a regular file is opened: a device may act on being opened.
-        struct stat found {};
-        if (!IsTempName(entry->d_name) ||
-            ::fstatat(dirFd, entry->d_name, &found, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(found.st_mode))
-            continue;
-        const int fd = ::openat(dirFd, entry->d_name,
-                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat held {
-        }, named{};
-        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            named.st_ino == held.st_ino && named.st_dev == held.st_dev)
-            ::unlinkat(dirFd, entry->d_name, 0);
-        ::close(fd);
-    }
-    ::closedir(dir);
-}
-
-// A named temporary file, locked before anyone could take it for a leftover: one removed in the
-// moment before the lock is given up for another.
-int LockedTempFile(const std::string& folder, std::string& name) {
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        std::string temp = folder + "/" + kTempPrefix + "XXXXXX";
-        const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-        if (fd < 0) return -1;
-        struct stat held {
-        }, named{};
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 &&
-            ::lstat(temp.c_str(), &named) == 0 && named.st_ino == held.st_ino) {
-            name = temp;
-            return fd;
-        }
-        ::close(fd);
-    }
-    return -1;
-}
-
-// A random name beside the target, that nothing else holds, for the unnamed file reached by
-// `self` (its /proc name).
-bool LinkUnderTempName(const std::string& self, const std::string& folder, std::string& name) {
-    static constexpr char kLetters[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device device;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string temp = folder + "/" + kTempPrefix;
-        for (int k = 0; k < 6; ++k) temp += kLetters[device() % (sizeof kLetters - 1)];
-        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            name = temp;
-            return true;
-        }
-        if (errno != EEXIST) return false;
-    }
-    return false;
-}
-
-void SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
+// The chattr flags of a file opened without waiting (and, for the target, without following a
+// link: the folder may be one); 0 where it cannot be opened.
+int FlagsOf(const std::string& path, int follow) {
+    const int fd = ::open(path.c_str(), O_RDONLY | follow | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    const int flags = FileFlags(fd);
     ::close(fd);
+    return flags;
 }
 
-// The flags a user may set that say how a file is kept (chattr's d, A, S, c).
-constexpr int kKeptFlags = FS_NODUMP_FL | FS_NOATIME_FL | FS_SYNC_FL | FS_COMPR_FL;
-
-bool CopyFlags(int from, int to) {
-    int flags = 0;
-    // Not told: the file system keeps none.
-    if (::ioctl(from, FS_IOC_GETFLAGS, &flags) != 0 || (flags & kKeptFlags) == 0) return true;
-    int now = 0;
-    if (::ioctl(to, FS_IOC_GETFLAGS, &now) != 0) return false;
-    int wanted = (now & ~kKeptFlags) | (flags & kKeptFlags);
-    return wanted == now || ::ioctl(to, FS_IOC_SETFLAGS, &wanted) == 0;
+// The copy of the old bytes of `name`, beside it, hidden; a fixed name, so that opening the file
+// can find it. A name too long for the disk is replaced by its hash.
+std::string CopyNameOf(const std::string& name) {
+    constexpr char kSuffix[] = ".kordelan-kopia";
+    std::string copy = "." + name + kSuffix;
+    if (copy.size() <= 255) return copy;
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : name) hash = (hash ^ c) * 1099511628211ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return std::string(kSuffix) + "-" + hex;
 }
 
-// The names of a file's extended attributes; nullopt when they cannot be read.
-std::optional<std::vector<std::string>> AttributeNames(int fd) {
-    const ssize_t size = ::flistxattr(fd, nullptr, 0);
-    if (size < 0)
-        return errno == ENOTSUP ? std::optional(std::vector<std::string>{}) : std::nullopt;
-    std::string names(static_cast<std::size_t>(size), '\0');
-    const ssize_t got = ::flistxattr(fd, names.data(), names.size());
-    if (got < 0) return std::nullopt;
-    std::vector<std::string> out;
-    for (std::size_t at = 0; at < static_cast<std::size_t>(got);) {
-        const std::size_t end = names.find('\0', at);
-        out.push_back(names.substr(at, end - at));
-        at = end + 1;
-    }
-    return out;
-}
-
-std::optional<std::string> AttributeValue(int fd, const std::string& name) {
-    const ssize_t size = ::fgetxattr(fd, name.c_str(), nullptr, 0);
-    if (size < 0) return std::nullopt;
-    std::string value(static_cast<std::size_t>(size), '\0');
-    const ssize_t got = ::fgetxattr(fd, name.c_str(), value.data(), value.size());
-    if (got < 0) return std::nullopt;
-    value.resize(static_cast<std::size_t>(got));
-    return value;
-}
-
-// The extended attributes, the access-control list among them, become the old file's: each is
-// copied, and those the new file got from its folder (a default ACL) but the old one lacks go.
-// Attributes the system sets itself (security.*) count only where they differ.
-bool CopyAttributes(int from, int to) {
-    const std::optional<std::vector<std::string>> old = AttributeNames(from);
-    if (!old) return false;
-    for (const std::string& name : *old) {
-        const std::optional<std::string> value = AttributeValue(from, name);
-        if (!value) return false;
-        if (::fsetxattr(to, name.c_str(), value->data(), value->size(), 0) != 0 &&
-            AttributeValue(to, name) != value)
-            return false;
-    }
-    const std::optional<std::vector<std::string>> now = AttributeNames(to);
-    if (!now) return false;
-    for (const std::string& name : *now) {
-        if (std::find(old->begin(), old->end(), name) != old->end()) continue;
-        if (::fremovexattr(to, name.c_str()) != 0 && name.rfind("security.", 0) != 0) return false;
-    }
-    return true;
-}
-
-// Gives the new file everything of the old one but its bytes; false where that cannot be done.
-bool CopyMetadata(int from, const struct stat& old, int to) {
-    struct stat now {};
-    if (!CopyFlags(from, to) || ::fstat(to, &now) != 0) return false;
-    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
-        ::fchown(to, old.st_uid, old.st_gid) != 0)
-        return false;
-    // After the owner, which clears set-user-ID and set-group-ID; before the ACL, whose mask the
-    // mode's group bits would otherwise change.
-    if (::fchmod(to, old.st_mode & 07777) != 0 || !CopyAttributes(from, to)) return false;
-    return ::fstat(to, &now) == 0 && (now.st_mode & 07777) == (old.st_mode & 07777) &&
-           now.st_uid == old.st_uid && now.st_gid == old.st_gid;
-}
-
-// The same, from the file at `from`, which must be readable to be copied.
-bool CopyMetadata(const std::string& from, const struct stat& old, int to) {
-    const int fd = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool copied = CopyMetadata(fd, old, to);
-    ::close(fd);
-    return copied;
-}
-
-// Old bytes that could not be put back into their file are kept beside it, or failing that in the
-// temporary folder.
-std::string KeepCopy(const std::string& folder, const std::string& bytes) {
-    for (const std::string& where : {folder, std::filesystem::temp_directory_path().string()}) {
-        std::string copy = where + "/Kordelan-kopia-XXXXXX";
-        const int fd = ::mkostemp(copy.data(), O_CLOEXEC);
-        if (fd < 0) continue;
-        const bool ok = WriteAllAt(fd, bytes, 0) && ::fsync(fd) == 0 && HoldsExactly(fd, bytes);
-        if (::close(fd) == 0 && ok) return copy;
-        ::unlink(copy.c_str());
-    }
-    return {};
+void SyncFolder(int dir) {
+    ::fsync(dir);
 }
 
 }  // namespace
 
-std::string RefusalText(SaveRefusal refusal) {
+FileIOHooks& TestHooks() {
+    static FileIOHooks hooks;
+    return hooks;
+}
+
+std::string RefusalText(SaveRefusal refusal, const std::string& copy) {
     switch (refusal) {
         case SaveRefusal::None:
             return {};
@@ -324,6 +142,21 @@ std::string RefusalText(SaveRefusal refusal) {
             return "Dysk jest tylko do odczytu.";
         case SaveRefusal::DiskFull:
             return "Na dysku brakuje miejsca.";
+        case SaveRefusal::LockedFile:
+            return "Plik jest zablokowany przed zmianami (atrybut „niezmienny” lub „tylko "
+                   "dopisywanie”).";
+        case SaveRefusal::LockedFolder:
+            return "Folder jest zablokowany przed zmianami (atrybut „niezmienny” lub „tylko "
+                   "dopisywanie”): nie można w nim zastąpić ani usunąć pliku.";
+        case SaveRefusal::Swapped:
+            return "Plik został w międzyczasie podmieniony.";
+        case SaveRefusal::CutShort:
+            return "Poprzedni zapis tego pliku został przerwany i plik może zawierać część starej "
+                   "i część nowej treści. Poprzednia zawartość jest zachowana w pliku " +
+                   (copy.empty() ? std::string("ukrytym obok niego (z końcówką "
+                                               "„.kordelan-kopia”)")
+                                 : "„" + copy + "”") +
+                   ". Proszę sprawdzić oba pliki i usunąć kopię.";
         case SaveRefusal::Other:
             break;
     }
@@ -333,10 +166,16 @@ std::string RefusalText(SaveRefusal refusal) {
 SaveTarget ReplaceableTarget(const std::string& path) {
     SaveTarget target = FollowLinks(path);
     if (!target) return target;
+    const std::string folder = FolderOf(target.path);
     struct stat st {};
-    if (::stat(target.path.c_str(), &st) == 0) {
+    const bool exists = ::stat(target.path.c_str(), &st) == 0;
+    if (exists) {
         if (!S_ISREG(st.st_mode)) {
             target.refusal = SaveRefusal::NotAFile;
+            return target;
+        }
+        if ((FlagsOf(target.path, O_NOFOLLOW) & kLockedFlags) != 0) {
+            target.refusal = SaveRefusal::LockedFile;
             return target;
         }
         // A read-only file is refused even where its owner or root could write it.
@@ -352,7 +191,12 @@ SaveTarget ReplaceableTarget(const std::string& path) {
         target.refusal = RefusalOf(errno);
         return target;
     }
-    if (::access(FolderOf(target.path).c_str(), W_OK | X_OK) != 0)
+    // An immutable folder takes no new name; an append-only one gives up none, so a file in it
+    // can be neither replaced nor written in place with its copy beside it.
+    const int folderFlags = FlagsOf(folder, 0);
+    if ((folderFlags & FS_IMMUTABLE_FL) != 0 || (exists && (folderFlags & FS_APPEND_FL) != 0))
+        target.refusal = SaveRefusal::LockedFolder;
+    else if (::access(folder.c_str(), W_OK | X_OK) != 0)
         target.refusal = errno == EACCES ? SaveRefusal::ReadOnlyFolder : RefusalOf(errno);
     return target;
 }
@@ -361,123 +205,214 @@ FileReplacement::FileReplacement(const std::string& path) {
     const SaveTarget target = ReplaceableTarget(path);
     refusal_ = target.refusal;
     if (!target) return;
-    target_ = target.path;
-    const std::string folder = FolderOf(target_);
-    RemoveLeftovers(folder);
-    // Unnamed until complete; reachable by name for another writer through /proc.
-    fd_ = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
-    if (fd_ >= 0) {
-        temp_ = "/proc/self/fd/" + std::to_string(fd_);
-        if (::flock(fd_, LOCK_EX) == 0 && ::access(temp_.c_str(), W_OK) == 0) {
-            unnamed_ = true;
-            return;
-        }
-        ::close(fd_);
-        temp_.clear();
-    }
-    fd_ = LockedTempFile(folder, named_);
-    if (fd_ >= 0)
-        temp_ = named_;
-    else
+    folder_ = FolderOf(target.path);
+    name_ = NameOf(target.path);
+    dir_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir_ < 0) {
         refusal_ = RefusalOf(errno);
+        return;
+    }
+    if (!CheckTarget()) return;
+    RemoveLeftovers(dir_);
+    new_ = NewTempFile(dir_, 0666, (FileFlags(dir_) & FS_APPEND_FL) != 0);
+    if (new_.fd < 0)
+        refusal_ = errno == EPERM ? SaveRefusal::LockedFolder : RefusalOf(errno);
+    else
+        temp_ = PathOf(folder_, new_);
+}
+
+// Notes the file as it is now, to be compared with the file met at the end; a save cut short
+// earlier must be looked at by the user before the file is replaced.
+bool FileReplacement::CheckTarget() {
+    struct stat st {};
+    if (::fstatat(dir_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISREG(st.st_mode)) {
+            refusal_ = SaveRefusal::Swapped;
+            return false;
+        }
+        existed_ = true;
+        device_ = st.st_dev;
+        inode_ = st.st_ino;
+    } else if (errno != ENOENT) {
+        refusal_ = RefusalOf(errno);
+        return false;
+    }
+    const std::string copy = CopyNameOf(name_);
+    if (::fstatat(dir_, copy.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        refusal_ = SaveRefusal::CutShort;
+        keptCopy_ = folder_ + "/" + copy;
+        return false;
+    }
+    return true;
 }
 
 FileReplacement::~FileReplacement() {
-    if (!named_.empty()) ::unlink(named_.c_str());
-    if (fd_ >= 0) ::close(fd_);
+    if (!new_.name.empty()) ::unlinkat(dir_, new_.name.c_str(), 0);
+    if (new_.fd >= 0) ::close(new_.fd);
+    if (dir_ >= 0) ::close(dir_);
 }
 
-bool FileReplacement::Write(const std::string& bytes) {
-    if (fd_ < 0) return false;
-    // After whatever an earlier call wrote.
-    const off_t end = ::lseek(fd_, 0, SEEK_END);
-    if (end >= 0 && WriteAllAt(fd_, bytes, end)) return true;
-    if (errno == ENOSPC || errno == EDQUOT) refusal_ = SaveRefusal::DiskFull;
+bool FileReplacement::Failed(int error) {
+    if (refusal_ == SaveRefusal::None && (error == ENOSPC || error == EDQUOT || error == EROFS))
+        refusal_ = RefusalOf(error);
     return false;
 }
 
+bool FileReplacement::Write(const std::string& bytes) {
+    if (new_.fd < 0) return false;
+    // After whatever an earlier call wrote.
+    const off_t end = ::lseek(new_.fd, 0, SEEK_END);
+    return (end >= 0 && WriteAllAt(new_.fd, bytes, end)) || Failed(errno);
+}
+
 bool FileReplacement::Commit(const std::optional<std::string>& bytes) {
-    if (fd_ < 0) return false;
-    if (::fsync(fd_) != 0 || (bytes && !HoldsExactly(fd_, *bytes))) return false;
-    struct stat old {};
-    if (::stat(target_.c_str(), &old) != 0) {
-        if (errno != ENOENT) return false;
-        if (CommitNew()) return true;
-        // Something took the name meanwhile: it is replaced as any file would be.
-        if (errno != EEXIST || ::stat(target_.c_str(), &old) != 0) return false;
+    if (new_.fd < 0) return false;
+    // Whatever fails (memory too), the caller hears of a save that did not happen.
+    try {
+        return CommitChecked(bytes);
+    } catch (...) {
+        return false;
     }
-    if (!S_ISREG(old.st_mode)) return false;
+}
+
+bool FileReplacement::CommitChecked(const std::optional<std::string>& bytes) {
+    if (::fsync(new_.fd) != 0 || (bytes && !HoldsExactly(new_.fd, *bytes))) return Failed(errno);
+    struct stat now {};
+    if (::fstatat(dir_, name_.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT) return Failed(errno);
+        return CommitNew() || Failed(errno);
+    }
+    // The file replaced is the file checked, opened without following a link: not a link or
+    // another file put in its place since.
+    const int fd =
+        ::openat(dir_, name_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat old {};
+    if (fd < 0 || ::fstat(fd, &old) != 0 || !existed_ || !S_ISREG(old.st_mode) ||
+        old.st_dev != device_ || old.st_ino != inode_) {
+        if (fd >= 0) ::close(fd);
+        refusal_ = SaveRefusal::Swapped;
+        return false;
+    }
+    bool done = false;
     // One name, and all the old file was can be given to the new one: the new file is renamed
     // over it, which no failure can leave half done.
-    if (old.st_nlink == 1 && CopyMetadata(target_, old, fd_)) return CommitByRename();
-    const std::optional<std::string> content = bytes ? bytes : ReadAllOf(fd_);
-    return content && CommitInPlace(*content);
+    if (old.st_nlink == 1 && Named(new_) && CopyMetadata(fd, old, new_.fd)) {
+        done = CommitByRename();
+    } else {
+        const std::optional<std::string> content = bytes ? bytes : ReadAllOf(new_.fd);
+        done = content && CommitInPlace(*content, old);
+    }
+    ::close(fd);
+    return done;
+}
+
+bool FileReplacement::Named(TempFile& file) {
+    if (!GiveTempName(dir_, file)) return Failed(errno);
+    if (&file == &new_) temp_ = PathOf(folder_, file);
+    return true;
 }
 
 bool FileReplacement::CommitNew() {
-    if (unnamed_) {
-        if (::linkat(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) != 0)
-            return false;
-    } else {
-        // mkstemp's 0600, opened up as a new file would be.
-        if (::fchmod(fd_, NewFileMode()) != 0 || ::link(named_.c_str(), target_.c_str()) != 0)
-            return false;
-        ::unlink(named_.c_str());
-        named_.clear();
+    if (new_.unnamed) {
+        if (LinkUnnamed(new_, dir_, name_)) {
+            SyncFolder(dir_);
+            return true;
+        }
+        // A disk without hard links: named, then renamed.
+        if (!LinksRefused(errno) || !Named(new_)) return false;
     }
-    SyncFolder(FolderOf(target_));
+    // mkstemp's 0600 opened up as a new file would be (an unnamed file has it already); a disk
+    // without permissions (exFAT) keeps its own.
+    ::fchmod(new_.fd, NewFileMode());
+    if (!RenameToNew(dir_, new_.name, name_)) {
+        if (errno == EEXIST) refusal_ = SaveRefusal::Swapped;
+        return false;
+    }
+    new_.name.clear();
+    SyncFolder(dir_);
     return true;
 }
 
 bool FileReplacement::CommitByRename() {
-    if (unnamed_ && !LinkUnderTempName(temp_, FolderOf(target_), named_)) return false;
     // The rename is atomic: the target is the old file or the whole new one, never a part.
-    if (::rename(named_.c_str(), target_.c_str()) != 0) return false;
-    named_.clear();
-    SyncFolder(FolderOf(target_));
+    if (::renameat(dir_, new_.name.c_str(), dir_, name_.c_str()) != 0) return Failed(errno);
+    new_.name.clear();
+    SyncFolder(dir_);
     return true;
 }
 
-bool FileReplacement::CommitInPlace(const std::string& bytes) {
-    const int fd = ::open(target_.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return false;
+// A whole copy of the old bytes, synced, under the name that opening the file looks for; given
+// that name only once complete, so that a copy found is always whole.
+bool FileReplacement::WriteCopy(int from, const struct stat& old, const std::string& bytes) {
+    TempFile copy = NewTempFile(dir_, 0600, false);
+    const bool done = copy.fd >= 0 && WrittenAndSynced(copy.fd, bytes) && Named(copy) &&
+                      RestrictLikeOriginal(from, old, copy.fd) &&
+                      RenameToNew(dir_, copy.name, CopyNameOf(name_));
+    const int error = errno;
+    if (copy.fd >= 0) {
+        if (!done && !copy.name.empty()) ::unlinkat(dir_, copy.name.c_str(), 0);
+        ::close(copy.fd);
+    }
+    if (!done) return Failed(error);
+    SyncFolder(dir_);
+    return true;
+}
+
+bool FileReplacement::CommitInPlace(const std::string& bytes, const struct stat& checked) {
+    const int fd =
+        ::openat(dir_, name_.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return Failed(errno);
     struct stat st {};
-    std::optional<std::string> old;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !(old = ReadAllOf(fd))) {
+    if (::fstat(fd, &st) != 0 || st.st_dev != checked.st_dev || st.st_ino != checked.st_ino) {
         ::close(fd);
+        refusal_ = SaveRefusal::Swapped;
         return false;
     }
     // Room for the longer content is taken first: a full disk then refuses before a byte of the
-    // old content is touched.
-    if (bytes.size() > old->size() &&
-        ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
-        (errno == ENOSPC || errno == EDQUOT)) {
-        refusal_ = SaveRefusal::DiskFull;
+    // old content is touched. Then the old bytes are put whole on the disk beside the file.
+    const std::optional<std::string> old = ReadAllOf(fd);
+    if (!old ||
+        (bytes.size() > old->size() &&
+         ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
+         (errno == ENOSPC || errno == EDQUOT)) ||
+        !WriteCopy(fd, st, *old)) {
+        const int error = errno;
         ::close(fd);
-        return false;
+        return Failed(error);
     }
-    const auto put = [fd](const std::string& content) {
-        return WriteAllAt(fd, content, 0) &&
-               ::ftruncate(fd, static_cast<off_t>(content.size())) == 0 && ::fsync(fd) == 0 &&
-               HoldsExactly(fd, content);
-    };
-    const bool written = put(bytes);
-    if (!written && !put(*old)) {
+    const std::string copy = CopyNameOf(name_);
+    const bool written = WrittenAndSynced(fd, bytes);
+    const int error = errno;
+    if (written || WrittenAndSynced(fd, *old)) {
+        ::unlinkat(dir_, copy.c_str(), 0);
+        SyncFolder(dir_);
+    } else {
         oldIntact_ = false;
-        keptCopy_ = KeepCopy(FolderOf(target_), *old);
+        keptCopy_ = folder_ + "/" + copy;
     }
     ::close(fd);
-    return written;
+    return written || Failed(error);
 }
 
 WriteResult WriteFileAtomically(const std::string& path, const std::string& bytes) {
-    FileReplacement file(path);
     WriteResult result;
-    result.written = file.Write(bytes) && file.Commit(bytes);
-    result.refusal = file.Refusal();
-    result.oldIntact = file.OldIntact();
-    result.keptCopy = file.KeptCopy();
+    try {
+        FileReplacement file(path);
+        result.written = file.Write(bytes) && file.Commit(bytes);
+        result.refusal = file.Refusal();
+        result.oldIntact = file.OldIntact();
+        result.keptCopy = file.KeptCopy();
+    } catch (...) {
+        result.written = false;
+    }
     return result;
+}
+
+std::string CutShortCopy(const std::string& path) {
+    const SaveTarget target = FollowLinks(path);
+    const std::string copy = FolderOf(target.path) + "/" + CopyNameOf(NameOf(target.path));
+    struct stat st {};
+    return ::lstat(copy.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? copy : std::string();
 }
 
 FileHead ReadFileHead(const std::string& path, std::size_t maxBytes) {

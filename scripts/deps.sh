@@ -7,6 +7,7 @@ set -euo pipefail
 pkgs=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev
       libbenchmark-dev fonts-liberation qt6-translations-l10n xvfb xauth poppler-utils
       desktop-file-utils xdotool clang libclang-rt-dev dpkg-dev fontconfig fonts-urw-base35)
+pkgs+=(exfatprogs exfat-fuse fuse3 e2fsprogs)  # file tests, as root: exFAT (FUSE) and ext4 images
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -5,7 +5,7 @@
 # the user can reach. Usage: scripts/nonroot.sh [gtest filter]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-filter=${1:-InputFile*:*Save*:*Open*:QtPrinterSurface*}
+filter=${1:-FileIO*:InputFile*:*Save*:*Open*:QtPrinterSurface*}
 user=kordelan-test
 if [ "$(id -u)" -ne 0 ]; then
     echo "Already not root: the suite itself covers these cases."

@@ -167,6 +167,34 @@ TEST_F(InputFileTest, ReadingRunsTheRulesAndTheFileTextsWin) {
     EXPECT_NE(host.messages[0].text.find("przy użyciu taśm"), std::string::npos);
 }
 
+// A save cut short while it wrote into the file leaves the copy of the old project beside it:
+// opening or saving that file says so and names the copy, and changes nothing until it is gone.
+TEST_F(InputFileTest, ASaveCutShortIsToldAndItsCopyNamedOnTheNextOpenAndSave) {
+    const fs::path file = dir / "most.inp";
+    const fs::path copy = dir / ".most.inp.kordelan-kopia";
+    std::string mixed = FreshFile(false);
+    mixed.replace(mixed.find("\"200\""), 5, "\"210\"");
+    WriteAll(file, mixed);
+    WriteAll(copy, FreshFile(false));
+    const auto before = Everything();
+    EXPECT_FALSE(OpenInputFile(file.string()));
+    EXPECT_FALSE(SaveInputFile(file.string()));
+    ASSERT_EQ(host.messages.size(), 2u);
+    const std::string told =
+        "Poprzedni zapis tego pliku został przerwany i plik może zawierać "
+        "część starej i część nowej treści. Poprzednia zawartość jest "
+        "zachowana w pliku „" +
+        copy.string() + "”. Proszę sprawdzić oba pliki i usunąć kopię.";
+    EXPECT_EQ(host.messages[0].text,
+              "Nie można otworzyć pliku „most.inp”. " + told + " Dane nie zostały zmienione.");
+    EXPECT_EQ(host.messages[1].text, "Nie można zapisać pliku „most.inp”. " + told);
+    EXPECT_EQ(Everything(), before);
+    EXPECT_EQ(ReadAll(file), mixed);
+    fs::remove(copy);
+    EXPECT_TRUE(OpenInputFile(file.string()));
+    EXPECT_EQ(frmData().Text32.Text(), "210");
+}
+
 TEST_F(InputFileTest, BadFilesChangeNothingAndTheNextSaveAndOpenWork) {
     const std::string good = FreshFile(false);
     std::string upper = good;
