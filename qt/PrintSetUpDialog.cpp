@@ -1,0 +1,148 @@
+#include "qt/PrintSetUpDialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "platform/FileIO.h"
+#include "platform/QtString.h"
+#include "qt/BoundedWait.h"
+#include "qt/PrintServer.h"
+#include "qt/QtHost.h"
+
+namespace kord {
+
+PrintSetUpDialog::PrintSetUpDialog(const PrinterChoice& choice, QWidget* parent)
+    : QDialog(parent),
+      choice_(choice),
+      toPrinter_(new QRadioButton(QStringLiteral("&Drukarka:"), this)),
+      printers_(new QComboBox(this)),
+      status_(new QLabel(QStringLiteral("Trwa wyszukiwanie drukarek…"), this)),
+      toFile_(new QRadioButton(QStringLiteral("Drukuj do &pliku (PDF):"), this)),
+      file_(new QLineEdit(Q(choice.outputFile), this)) {
+    setWindowTitle(QStringLiteral("Ustawienia drukarki"));
+    toPrinter_->setObjectName(QStringLiteral("toPrinter"));
+    printers_->setObjectName(QStringLiteral("printers"));
+    printers_->setMinimumContentsLength(28);
+    // The earlier choice stands until the list comes, and after a cancel.
+    printers_->setPlaceholderText(choice.printerName.empty() ? QStringLiteral("(nie wybrano)")
+                                                             : Q(choice.printerName));
+    printers_->setEnabled(false);
+    status_->setObjectName(QStringLiteral("status"));
+    status_->setWordWrap(true);
+    toFile_->setObjectName(QStringLiteral("toFile"));
+    file_->setObjectName(QStringLiteral("filename"));
+    file_->setReadOnly(true);
+    auto* browse = new QPushButton(QStringLiteral("&Zmień…"), this);
+    browse->setObjectName(QStringLiteral("browse"));
+    (choice.outputFile.empty() ? toPrinter_ : toFile_)->setChecked(true);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(toPrinter_, 0, 0);
+    grid->addWidget(printers_, 0, 1, 1, 2);
+    grid->addWidget(status_, 1, 1, 1, 2);
+    grid->addWidget(toFile_, 2, 0);
+    grid->addWidget(file_, 2, 1);
+    grid->addWidget(browse, 2, 2);
+    grid->setColumnStretch(1, 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(buttons);
+    setMinimumWidth(480);
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &PrintSetUpDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &PrintSetUpDialog::reject);
+    connect(browse, &QPushButton::clicked, this, &PrintSetUpDialog::ChooseFile);
+    connect(printers_, &QComboBox::activated, this, [this] {
+        toPrinter_->setChecked(true);
+        status_->clear();
+    });
+    AskLater<PrinterList>(ListPrinters, this, [this](std::optional<PrinterList> list) {
+        ShowPrinters(list ? &*list : nullptr);
+    });
+}
+
+void PrintSetUpDialog::ShowPrinters(const PrinterList* list) {
+    if (!list) {
+        status_->setText(QStringLiteral("Serwer wydruku nie odpowiada."));
+        return;
+    }
+    if (!list->answered) {
+        status_->setText(Q(list->error));
+        return;
+    }
+    for (const std::string& name : list->names) printers_->addItem(Q(name));
+    printers_->setEnabled(!list->names.empty());
+    const std::string& wanted =
+        choice_.printerName.empty() ? list->defaultName : choice_.printerName;
+    printers_->setCurrentIndex(printers_->findText(Q(wanted)));
+    if (printers_->currentIndex() >= 0)
+        status_->clear();
+    else if (!choice_.printerName.empty())
+        status_->setText(QStringLiteral("Wybranej drukarki %1 już nie ma. Proszę wybrać inną.")
+                             .arg(Q(choice_.printerName)));
+    else
+        status_->setText(list->names.empty() ? QStringLiteral("Nie ma żadnej drukarki.")
+                                             : QStringLiteral("Proszę wybrać drukarkę."));
+}
+
+void PrintSetUpDialog::ChooseFile() {
+    const QString now = file_->text();
+    const QString folder = now.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : QFileInfo(now).absolutePath();
+    const std::optional<std::string> chosen =
+        TheHost().FileDialog({.title = "Drukuj do pliku",
+                              .initialDir = folder.toStdString(),
+                              .filters = {{"Pliki PDF (*.pdf)", "*.pdf"}},
+                              .save = true});
+    // The file dialog gives the focus back to the window below this form.
+    raise();
+    activateWindow();
+    if (!chosen) return;
+    file_->setText(Q(*chosen));
+    toFile_->setChecked(true);
+}
+
+void PrintSetUpDialog::Refuse(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    QtHost::NestedLoop nested;
+    box.exec();
+}
+
+void PrintSetUpDialog::accept() {
+    if (toPrinter_->isChecked()) {
+        if (printers_->currentIndex() < 0) {
+            Refuse(status_->text().isEmpty() ? QStringLiteral("Proszę wybrać drukarkę.")
+                                             : status_->text());
+            return;
+        }
+        choice_.printerName = printers_->currentText().toStdString();
+        choice_.outputFile.clear();
+        return QDialog::accept();
+    }
+    if (file_->text().isEmpty()) ChooseFile();
+    const QString file = file_->text();
+    if (file.isEmpty()) return;
+    // The file may have become something else since it was chosen (a pipe, a folder).
+    if (const SaveTarget target = ReplaceableTarget(file.toStdString()); !target) {
+        Refuse(QFileInfo(file).fileName() + QLatin1Char('\n') + Q(RefusalText(target.refusal)) +
+               QStringLiteral("\nProszę podać inną nazwę pliku."));
+        return;
+    }
+    choice_.outputFile = file.toStdString();
+    QDialog::accept();
+}
+
+}  // namespace kord
