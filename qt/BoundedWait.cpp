@@ -1,11 +1,12 @@
 #include "qt/BoundedWait.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QTimer>
+#include <atomic>
 #include <cmath>
 #include <thread>
 
@@ -16,6 +17,8 @@ namespace kord {
 namespace {
 
 double g_wait = 5;
+// How often the UI thread looks whether the answer has come.
+constexpr int kPollMs = 5;
 
 // Drops the user's input while the window waits, with the hourglass showing: a click made then
 // would otherwise fire once the wait is over, on whatever the window shows by then.
@@ -65,20 +68,26 @@ void SetPrintServerWait(double seconds) {
 
 void RunInBackground(std::function<void()> work, double seconds, QObject* context,
                      std::function<void(bool)> done) {
-    // Touched on the UI thread only: whichever of the answer and the time-out comes first.
-    auto settle = std::make_shared<std::function<void(bool)>>(
-        [context = QPointer<QObject>(context), done = std::move(done)](bool finished) mutable {
-            if (!done) return;
-            const auto call = std::exchange(done, nullptr);
-            if (context) call(finished);
-        });
-    QTimer::singleShot(static_cast<int>(std::lround(seconds * 1000)), qApp,
-                       [settle] { (*settle)(false); });
-    std::thread([work = std::move(work), settle] {
+    // The thread only sets the flag: it calls nothing of Qt, so one that outlives the program's
+    // windows (a server that answers only at exit) touches nothing that is gone.
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    std::thread([work = std::move(work), finished] {
         work();
-        QMetaObject::invokeMethod(
-            qApp, [settle] { (*settle)(true); }, Qt::QueuedConnection);
+        finished->store(true);
     }).detach();
+    auto* watch = new QTimer(context);
+    QElapsedTimer started;
+    started.start();
+    const auto limit = static_cast<qint64>(std::lround(seconds * 1000));
+    QObject::connect(watch, &QTimer::timeout, context,
+                     [watch, finished, started, limit, done = std::move(done)] {
+                         const bool answered = finished->load();
+                         if (!answered && !started.hasExpired(limit)) return;
+                         watch->stop();
+                         watch->deleteLater();
+                         done(answered);
+                     });
+    watch->start(kPollMs);
 }
 
 bool WaitInBackground(std::function<void()> work, double seconds) {
