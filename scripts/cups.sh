@@ -28,9 +28,8 @@ mkdir -p "$dir"/{etc/ppd,spool/tmp,cache,state,log}
 chmod 755 "$dir"
 # cupsd refuses to run its helpers as root: as root it takes Debian's lp account (its default).
 users=""
-[ "$(id -u)" -ne 0 ] && users="User $(id -un)
-Group $(id -gn)
-SystemGroup $(id -gn)"
+[ "$(id -u)" -ne 0 ] && users="User $(id -u)
+Group $(id -g)"
 
 cat >"$dir/etc/cupsd.conf" <<CONF
 Listen 127.0.0.1:$port
@@ -44,6 +43,13 @@ PreserveJobHistory Yes
   Order allow,deny
   Allow 127.0.0.1
 </Location>
+# Anyone on this machine may run the queues (the tests refuse jobs on one), also as a user who is
+# not root.
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
 CONF
 cat >"$dir/etc/cups-files.conf" <<CONF
 ServerRoot $dir/etc
