@@ -3,9 +3,11 @@
 #include <cups/cups.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 namespace kord {
 
@@ -69,17 +71,51 @@ PaperLayout PaperOf(const cups_size_t& size) {
             size.top * k, size.right * k, size.bottom * k};
 }
 
+// A printer as libcups describes it to a client, with what it takes.
+class Destination {
+  public:
+    explicit Destination(const std::string& name)
+        : dest_(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr)),
+          info_(dest_ ? cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest_) : nullptr) {}
+    ~Destination() {
+        if (info_) cupsFreeDestInfo(info_);
+        if (dest_) cupsFreeDests(1, dest_);
+    }
+    Destination(const Destination&) = delete;
+    Destination& operator=(const Destination&) = delete;
+
+    // The user's own default paper (lpoptions), null when none.
+    const char* UserMedia() const {
+        return dest_ ? cupsGetOption("media", dest_->num_options, dest_->options) : nullptr;
+    }
+    std::optional<cups_size_t> Media(const char* media) const {
+        cups_size_t size{};
+        if (!info_ || !media ||
+            !cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest_, info_, media, 0, &size))
+            return std::nullopt;
+        return size;
+    }
+    int MediaCount() const {
+        return info_ ? cupsGetDestMediaCount(CUPS_HTTP_DEFAULT, dest_, info_, 0) : 0;
+    }
+    std::optional<cups_size_t> MediaAt(int index) const {
+        cups_size_t size{};
+        if (!cupsGetDestMediaByIndex(CUPS_HTTP_DEFAULT, dest_, info_, index, 0, &size))
+            return std::nullopt;
+        return size;
+    }
+
+  private:
+    cups_dest_t* dest_;
+    cups_dinfo_t* info_;
+};
+
 // The printer's default paper: the user's own default (lpoptions) first, else the printer's.
 PaperLayout DefaultPaper(const std::string& name, ipp_t* attributes) {
     cups_size_t size{};
-    if (cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr)) {
-        const char* media = cupsGetOption("media", dest->num_options, dest->options);
-        cups_dinfo_t* info = media ? cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest) : nullptr;
-        const bool found =
-            info && cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, media, 0, &size);
-        if (info) cupsFreeDestInfo(info);
-        cupsFreeDests(1, dest);
-        if (found) return PaperOf(size);
+    {
+        const Destination dest(name);
+        if (const auto media = dest.Media(dest.UserMedia())) return PaperOf(*media);
     }
     ipp_attribute_t* col =
         ippFindAttribute(attributes, "media-col-default", IPP_TAG_BEGIN_COLLECTION);
@@ -137,7 +173,7 @@ PrinterList ListPrinters() {
     return list;
 }
 
-PrinterState AskPrinter(const std::string& name) {
+PrinterState AskPrinter(const std::string& name, const std::string& paper) {
     const Ipp attributes = PrinterAttributes(name);
     if (!attributes)
         return {.refusal = PrinterText(name) + " jest niedostępna." +
@@ -148,10 +184,36 @@ PrinterState AskPrinter(const std::string& name) {
     if (accepting && !ippGetBoolean(accepting, 0))
         return {.refusal = NotAccepting(name, Text(attributes.get(), "printer-state-message")),
                 .paper = {}};
+    if (!paper.empty()) {
+        if (const auto size = Destination(name).Media(paper.c_str()))
+            return {.refusal = {}, .paper = PaperOf(*size)};
+        return {.refusal = PrinterText(name) + " nie drukuje na papierze " + paper + ".",
+                .paper = {}};
+    }
     PrinterState state{.refusal = {}, .paper = DefaultPaper(name, attributes.get())};
     if (state.paper.width <= 0 || state.paper.height <= 0)
         state.refusal = PrinterText(name) + " nie podaje swojego papieru.";
     return state;
+}
+
+PaperList ListPapers(const std::string& name) {
+    PaperList list;
+    const Ipp attributes = PrinterAttributes(name);
+    if (!attributes) return list;
+    const PaperLayout byDefault = DefaultPaper(name, attributes.get());
+    const Destination dest(name);
+    for (int i = 0; i < dest.MediaCount(); ++i) {
+        const auto size = dest.MediaAt(i);
+        if (!size) continue;
+        const PaperLayout paper = PaperOf(*size);
+        // The default is found by its name, or by its size where the printer gives none.
+        const bool same = byDefault.name.empty() ? std::abs(paper.width - byDefault.width) < 1 &&
+                                                       std::abs(paper.height - byDefault.height) < 1
+                                                 : paper.name == byDefault.name;
+        if (same && list.byDefault < 0) list.byDefault = static_cast<int>(list.papers.size());
+        list.papers.push_back(paper);
+    }
+    return list;
 }
 
 std::string SubmitPdf(const std::string& name, const std::string& pdf, const std::string& title) {

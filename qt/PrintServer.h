@@ -27,9 +27,18 @@ struct PaperLayout {
 struct PrinterState {
     // The reason it cannot print (for the user), empty when it can.
     std::string refusal;
-    PaperLayout paper;  // its default paper, the user's own default first
+    PaperLayout paper;
 };
-PrinterState AskPrinter(const std::string& name);
+// The printer's state and the paper asked for by its media name, or its default paper (the
+// user's own default first) when none is asked for.
+PrinterState AskPrinter(const std::string& name, const std::string& paper = {});
+
+// The papers a printer takes, and which is its default.
+struct PaperList {
+    std::vector<PaperLayout> papers;
+    int byDefault = -1;
+};
+PaperList ListPapers(const std::string& name);
 
 // Sends the PDF as a job named `title` to the printer and checks the job's state: empty when
 // the printer took it, else why not. The file is removed in any case.

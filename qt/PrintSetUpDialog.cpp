@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "platform/FileIO.h"
 #include "platform/QtString.h"
@@ -21,11 +23,27 @@
 
 namespace kord {
 
+namespace {
+
+// A paper as the user knows it: its standard name where it has one, and its size.
+QString PaperTitle(const PaperLayout& paper) {
+    const QSizeF mm = QSizeF(paper.width, paper.height) * (25.4 / 72);
+    const QPageSize size(mm, QPageSize::Millimeter, {}, QPageSize::FuzzyMatch);
+    const QString dimensions =
+        QStringLiteral("%1 × %2 mm").arg(std::lround(mm.width())).arg(std::lround(mm.height()));
+    return size.id() == QPageSize::Custom
+               ? dimensions
+               : size.name() + QStringLiteral(" (") + dimensions + QLatin1Char(')');
+}
+
+}  // namespace
+
 PrintSetUpDialog::PrintSetUpDialog(const PrinterChoice& choice, QWidget* parent)
     : QDialog(parent),
       choice_(choice),
       toPrinter_(new QRadioButton(QStringLiteral("&Drukarka:"), this)),
       printers_(new QComboBox(this)),
+      papers_(new QComboBox(this)),
       status_(new QLabel(QStringLiteral("Trwa wyszukiwanie drukarek…"), this)),
       toFile_(new QRadioButton(QStringLiteral("Drukuj do &pliku (PDF):"), this)),
       file_(new QLineEdit(Q(choice.outputFile), this)) {
@@ -37,6 +55,10 @@ PrintSetUpDialog::PrintSetUpDialog(const PrinterChoice& choice, QWidget* parent)
     printers_->setPlaceholderText(choice.printerName.empty() ? QStringLiteral("(nie wybrano)")
                                                              : Q(choice.printerName));
     printers_->setEnabled(false);
+    papers_->setObjectName(QStringLiteral("papers"));
+    papers_->setEnabled(false);
+    auto* paperLabel = new QLabel(QStringLiteral("P&apier:"), this);
+    paperLabel->setBuddy(papers_);
     status_->setObjectName(QStringLiteral("status"));
     status_->setWordWrap(true);
     toFile_->setObjectName(QStringLiteral("toFile"));
@@ -50,9 +72,11 @@ PrintSetUpDialog::PrintSetUpDialog(const PrinterChoice& choice, QWidget* parent)
     grid->addWidget(toPrinter_, 0, 0);
     grid->addWidget(printers_, 0, 1, 1, 2);
     grid->addWidget(status_, 1, 1, 1, 2);
-    grid->addWidget(toFile_, 2, 0);
-    grid->addWidget(file_, 2, 1);
-    grid->addWidget(browse, 2, 2);
+    grid->addWidget(paperLabel, 2, 0, Qt::AlignRight);
+    grid->addWidget(papers_, 2, 1, 1, 2);
+    grid->addWidget(toFile_, 3, 0);
+    grid->addWidget(file_, 3, 1);
+    grid->addWidget(browse, 3, 2);
     grid->setColumnStretch(1, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
@@ -68,6 +92,8 @@ PrintSetUpDialog::PrintSetUpDialog(const PrinterChoice& choice, QWidget* parent)
         toPrinter_->setChecked(true);
         status_->clear();
     });
+    connect(printers_, &QComboBox::currentIndexChanged, this, &PrintSetUpDialog::AskPapers);
+    connect(papers_, &QComboBox::activated, this, [this] { toPrinter_->setChecked(true); });
     AskLater<PrinterList>(ListPrinters, this, [this](std::optional<PrinterList> list) {
         ShowPrinters(list ? &*list : nullptr);
     });
@@ -95,6 +121,29 @@ void PrintSetUpDialog::ShowPrinters(const PrinterList* list) {
     else
         status_->setText(list->names.empty() ? QStringLiteral("Nie ma żadnej drukarki.")
                                              : QStringLiteral("Proszę wybrać drukarkę."));
+}
+
+void PrintSetUpDialog::AskPapers() {
+    papers_->clear();
+    papers_->setEnabled(false);
+    if (printers_->currentIndex() < 0) return;
+    const QString printer = printers_->currentText();
+    AskLater<PaperList>([name = printer.toStdString()] { return ListPapers(name); }, this,
+                        [this, printer](std::optional<PaperList> list) {
+                            ShowPapers(printer, list ? &*list : nullptr);
+                        });
+}
+
+void PrintSetUpDialog::ShowPapers(const QString& printer, const PaperList* list) {
+    // An answer for a printer no longer shown.
+    if (printers_->currentText() != printer || !list) return;
+    for (const PaperLayout& paper : list->papers)
+        papers_->addItem(PaperTitle(paper), Q(paper.name));
+    const int earlier = printer.toStdString() == choice_.printerName && !choice_.paper.empty()
+                            ? papers_->findData(Q(choice_.paper))
+                            : -1;
+    papers_->setCurrentIndex(earlier >= 0 ? earlier : list->byDefault);
+    papers_->setEnabled(papers_->count() > 0);
 }
 
 void PrintSetUpDialog::ChooseFile() {
@@ -129,6 +178,8 @@ void PrintSetUpDialog::accept() {
             return;
         }
         choice_.printerName = printers_->currentText().toStdString();
+        // Papers not known yet (the server has not answered) leave the printer's default.
+        choice_.paper = papers_->currentData().toString().toStdString();
         choice_.outputFile.clear();
         return QDialog::accept();
     }

@@ -70,8 +70,9 @@ QtPrinterSurface::QtPrinterSurface(const PrinterChoice& choice)
     if (!ToFile()) {
         const std::string name = choice_.printerName;
         const std::optional<PrinterState> state =
-            name.empty() ? std::nullopt
-                         : AskBounded<PrinterState>([name] { return AskPrinter(name); });
+            name.empty() ? std::nullopt : AskBounded<PrinterState>([name, paper = choice_.paper] {
+                return AskPrinter(name, paper);
+            });
         if (name.empty())
             refusal_ = "Nie wybrano drukarki.";
         else if (!state)

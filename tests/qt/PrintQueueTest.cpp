@@ -372,14 +372,28 @@ TEST_F(PrintQueueTest, TheSetUpFormTellsAGonePrinterAndRefusesAPipe) {
         d.findChild<QDialogButtonBox*>()->button(b)->click();
     };
 
-    // Nothing chosen yet: the server's default printer.
+    // Nothing chosen yet: the server's default printer on its default paper; another paper
+    // chosen there is the paper of the report.
     PrinterChoice choice;
+    QStringList papers;
+    QString paper;
     answer([&](PrintSetUpDialog& d) {
+        auto* list = d.findChild<QComboBox*>(QStringLiteral("papers"));
+        if (!list->isEnabled()) return false;
+        for (int i = 0; i < list->count(); ++i) papers << list->itemText(i);
+        paper = list->currentText();
+        list->setCurrentIndex(list->findText(QStringLiteral("A4 (210 × 297 mm)")));
         click(d, QDialogButtonBox::Ok);
         return true;
     });
     ASSERT_TRUE(qt.ChoosePrinter(choice));
     EXPECT_EQ(choice.printerName, "Kordelan-Letter");
+    EXPECT_EQ(papers, (QStringList{"A4 (210 × 297 mm)", "Letter / ANSI A (216 × 279 mm)"}));
+    EXPECT_EQ(paper, "Letter / ANSI A (216 × 279 mm)");
+    EXPECT_EQ(choice.paper, "iso_a4_210x297mm");
+    Print(choice);
+    ASSERT_TRUE(host.messages.empty()) << host.messages[0].text;
+    EXPECT_NE(Tool(QStringLiteral("pdfinfo"), {LastJob()}).find("(A4)"), std::string::npos);
 
     // A printer that has gone is said to be gone; OK does not put another in its place.
     choice = {.printerName = "Kordelan-Usunieta"};
