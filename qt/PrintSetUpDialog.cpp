@@ -90,7 +90,7 @@ PrintSetUpDialog::PrintSetUpDialog(const PrinterChoice& choice, QWidget* parent)
     connect(browse, &QPushButton::clicked, this, &PrintSetUpDialog::ChooseFile);
     connect(printers_, &QComboBox::activated, this, [this] {
         toPrinter_->setChecked(true);
-        status_->clear();
+        SetStatus({});
     });
     connect(printers_, &QComboBox::currentIndexChanged, this, &PrintSetUpDialog::AskPapers);
     connect(papers_, &QComboBox::activated, this, [this] { toPrinter_->setChecked(true); });
@@ -99,13 +99,19 @@ PrintSetUpDialog::PrintSetUpDialog(const PrinterChoice& choice, QWidget* parent)
     });
 }
 
+// The line under the printers is there only when it has something to say.
+void PrintSetUpDialog::SetStatus(const QString& text) {
+    status_->setText(text);
+    status_->setVisible(!text.isEmpty());
+}
+
 void PrintSetUpDialog::ShowPrinters(const PrinterList* list) {
     if (!list) {
-        status_->setText(QStringLiteral("Serwer wydruku nie odpowiada."));
+        SetStatus(QStringLiteral("Serwer wydruku nie odpowiada."));
         return;
     }
     if (!list->answered) {
-        status_->setText(Q(list->error));
+        SetStatus(Q(list->error));
         return;
     }
     for (const std::string& name : list->names) printers_->addItem(Q(name));
@@ -114,13 +120,13 @@ void PrintSetUpDialog::ShowPrinters(const PrinterList* list) {
         choice_.printerName.empty() ? list->defaultName : choice_.printerName;
     printers_->setCurrentIndex(printers_->findText(Q(wanted)));
     if (printers_->currentIndex() >= 0)
-        status_->clear();
+        SetStatus({});
     else if (!choice_.printerName.empty())
-        status_->setText(QStringLiteral("Wybranej drukarki %1 już nie ma. Proszę wybrać inną.")
-                             .arg(Q(choice_.printerName)));
+        SetStatus(QStringLiteral("Wybranej drukarki %1 już nie ma. Proszę wybrać inną.")
+                      .arg(Q(choice_.printerName)));
     else
-        status_->setText(list->names.empty() ? QStringLiteral("Nie ma żadnej drukarki.")
-                                             : QStringLiteral("Proszę wybrać drukarkę."));
+        SetStatus(list->names.empty() ? QStringLiteral("Nie ma żadnej drukarki.")
+                                      : QStringLiteral("Proszę wybrać drukarkę."));
 }
 
 void PrintSetUpDialog::AskPapers() {
@@ -147,13 +153,16 @@ void PrintSetUpDialog::ShowPapers(const QString& printer, const PaperList* list)
 }
 
 void PrintSetUpDialog::ChooseFile() {
-    const QString now = file_->text();
-    const QString folder = now.isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                               : QFileInfo(now).absolutePath();
+    // The dialog opens on the file chosen before, else on a new one in the documents folder.
+    QString start = file_->text();
+    if (start.isEmpty()) {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QDir(folder).exists()) folder = QDir::homePath();
+        start = QDir(folder).filePath(QStringLiteral("raport.pdf"));
+    }
     const std::optional<std::string> chosen =
         TheHost().FileDialog({.title = "Drukuj do pliku",
-                              .initialDir = folder.toStdString(),
+                              .initialDir = start.toStdString(),
                               .filters = {{"Pliki PDF (*.pdf)", "*.pdf"}},
                               .save = true});
     // The file dialog gives the focus back to the window below this form.

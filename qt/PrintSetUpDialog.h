@@ -35,6 +35,7 @@ class PrintSetUpDialog : public QDialog {
     void accept() override;
 
   private:
+    void SetStatus(const QString& text);
     void ShowPrinters(const PrinterList* list);
     void AskPapers();
     void ShowPapers(const QString& printer, const PaperList* list);
