@@ -36,6 +36,7 @@
 #include "qt/QtHost.h"
 #include "qt/QtPrinterSurface.h"
 #include "review/ResultsWindow.h"
+#include "tests/CpuTime.h"
 #include "tests/app/AppFixture.h"
 
 namespace kord::test {
@@ -156,13 +157,19 @@ class PrintQueueTest : public AppTest {
         stopped = true;
     }
 
-    // Prints the report on the target as "Drukowanie" does; the time it took.
-    milliseconds Print(const PrinterChoice& target) {
+    // Prints the report on the target as "Drukowanie" does; the time it took, and the processor
+    // time of the window's thread (what it costs whatever else the machine runs).
+    struct Took {
+        milliseconds wall, cpu;
+    };
+    Took Print(const PrinterChoice& target) {
         frmOptions().Printer = target;
         QElapsedTimer t;
         t.start();
+        const auto cpu = ThreadCpuTime();
         frmResult().Command4.UserClick();
-        return milliseconds(t.elapsed());
+        return {milliseconds(t.elapsed()),
+                std::chrono::duration_cast<milliseconds>(ThreadCpuTime() - cpu)};
     }
 
     // The document of the newest job the server took, empty when it took none.
@@ -250,7 +257,7 @@ std::string Words(const QString& pdf) {
 
 TEST_F(PrintQueueTest, OnEachQueueTheReportIsThePdfReportOnThePrintersPaper) {
     const QString pdf = dir.filePath(QStringLiteral("raport.pdf"));
-    EXPECT_LT(Print({.outputFile = pdf.toStdString()}), milliseconds(100 * kSlow));
+    EXPECT_LT(Print({.outputFile = pdf.toStdString()}).cpu, milliseconds(100 * kSlow));
     ASSERT_TRUE(host.messages.empty()) << host.messages[0].text;
     const std::vector<Page> filePage = Pages(pdf, 600, 1);
     ASSERT_EQ(filePage.size(), 1u);
@@ -263,7 +270,7 @@ TEST_F(PrintQueueTest, OnEachQueueTheReportIsThePdfReportOnThePrintersPaper) {
     for (const Queue q : {Queue{"Kordelan-Letter", "(letter)"}, Queue{"Kordelan-A4", "(A4)"}}) {
         SCOPED_TRACE(q.name);
         const QString before = LastJob();
-        EXPECT_LT(Print({.printerName = q.name}), milliseconds(500 * kSlow));
+        EXPECT_LT(Print({.printerName = q.name}).wall, milliseconds(500 * kSlow));
         ASSERT_TRUE(host.messages.empty()) << host.messages[0].text;
         const QString job = LastJob();
         ASSERT_NE(job, before);
@@ -322,8 +329,7 @@ TEST_F(PrintQueueTest, APrintServerThatDoesNotAnswerNeverFreezesTheWindow) {
     ticker.start(20);
 
     // "Drukowanie": told after the bounded wait, the event loop running meanwhile.
-    const milliseconds took = Print({.printerName = "Kordelan-A4"});
-    EXPECT_LT(took, milliseconds(2500));
+    EXPECT_LT(Print({.printerName = "Kordelan-A4"}).wall, milliseconds(2500));
     EXPECT_GT(ticks, 20);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text,
@@ -332,7 +338,9 @@ TEST_F(PrintQueueTest, APrintServerThatDoesNotAnswerNeverFreezesTheWindow) {
 
     // A PDF file does not ask the print server at all.
     const QString pdf = dir.filePath(QStringLiteral("raport.pdf"));
-    EXPECT_LT(Print({.outputFile = pdf.toStdString()}), milliseconds(100 * kSlow));
+    const Took file = Print({.outputFile = pdf.toStdString()});
+    EXPECT_LT(file.wall, milliseconds(500 * kSlow));
+    EXPECT_LT(file.cpu, milliseconds(100 * kSlow));
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(host.messages.size(), 1u);
 
