@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -327,10 +328,26 @@ TEST_F(PrintQueueTest, APrintServerThatDoesNotAnswerNeverFreezesTheWindow) {
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
     ticker.start(20);
+    // A click made while the window waits, on a button of another window.
+    QPushButton other(QStringLiteral("Pomoc"));
+    other.show();
+    int clicked = 0;
+    QObject::connect(&other, &QPushButton::clicked, [&clicked] { ++clicked; });
+    QTimer::singleShot(300, [&other] {
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, QPointF(5, 5), other.mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(&other, &e);
+        }
+    });
 
-    // "Drukowanie": told after the bounded wait, the event loop running meanwhile.
+    // "Drukowanie": told after the bounded wait, the event loop running meanwhile; the click
+    // made meanwhile is dropped, not fired once the wait is over.
     EXPECT_LT(Print({.printerName = "Kordelan-A4"}).wall, milliseconds(2500));
     EXPECT_GT(ticks, 20);
+    QApplication::processEvents();
+    EXPECT_EQ(clicked, 0);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text,
               "Drukowanie zostało przerwane. Drukarka Kordelan-A4 nie odpowiada: serwer wydruku "
