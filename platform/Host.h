@@ -30,6 +30,7 @@ struct FileDialogRequest {
 struct PrinterChoice {
     std::string printerName;  // empty with no printer chosen
     std::string outputFile;   // a PDF file instead of a printer
+    std::string paper;        // the printer's paper (its media name), empty for its default
     std::string DeviceName() const { return outputFile.empty() ? printerName : outputFile; }
 };
 

@@ -2,12 +2,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 
@@ -19,6 +15,7 @@
 #include "qt/HelpViewer.h"
 #include "qt/KeptWidgets.h"
 #include "qt/MessageBoxes.h"
+#include "qt/PrintSetUpDialog.h"
 #include "qt/QtBinding.h"
 
 namespace kord {
@@ -56,21 +53,6 @@ class ModalWatch : public WindowObserver {
   private:
     QEventLoop& loop_;
 };
-
-// The print dialog in its set-up form: a printer or a PDF file is chosen and confirmed, nothing
-// is printed. The program keeps only that choice, so nothing else is offered: no page range,
-// current page or selection, and neither the copies, collation, colour and duplex of "Options"
-// nor the page settings of the printer's properties (the report prints on the printer's own
-// paper, a PDF on A4).
-void MakeSetUpForm(QPrintDialog& dialog) {
-    dialog.setWindowTitle(QStringLiteral("Ustawienia drukarki"));
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
-    if (auto* box = dialog.findChild<QDialogButtonBox*>()) {
-        for (QAbstractButton* button : box->buttons())
-            if (box->buttonRole(button) == QDialogButtonBox::ResetRole) button->hide();
-        if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
-    }
-}
 
 }  // namespace
 
@@ -134,15 +116,8 @@ std::optional<std::string> QtHost::FileDialog(const FileDialogRequest& r) {
 }
 
 bool QtHost::ChoosePrinter(PrinterChoice& choice) {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!choice.printerName.empty()) printer.setPrinterName(Q(choice.printerName));
-    if (!choice.outputFile.empty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(Q(choice.outputFile));
-    }
     RestoreBelow restore;
-    QPrintDialog dialog(&printer, DialogParent());
-    MakeSetUpForm(dialog);
+    PrintSetUpDialog dialog(choice, DialogParent());
     int result = 0;
     {
         NestedLoop nested;
@@ -150,12 +125,7 @@ bool QtHost::ChoosePrinter(PrinterChoice& choice) {
     }
     if (result != QDialog::Accepted) return false;
     // The choice stays with the program; the system's default printer is left alone.
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        choice.outputFile = printer.outputFileName().toStdString();
-    } else {
-        choice.printerName = printer.printerName().toStdString();
-        choice.outputFile.clear();
-    }
+    choice = dialog.Choice();
     return true;
 }
 

@@ -1,19 +1,22 @@
 #include "qt/QtPrinterSurface.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QTemporaryFile>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "platform/FileIO.h"
 #include "platform/PictureData.h"
 #include "platform/QtString.h"
+#include "qt/BoundedWait.h"
 
 namespace kord {
 
@@ -23,6 +26,20 @@ constexpr double kTwipsPerPoint = 20.0;
 constexpr double kPointsPerInch = 72.0;
 // The pixel size text is laid out at before it is scaled to its size on the page.
 constexpr int kGlyphPixels = 4096;
+constexpr double kResolution = QtPrinterSurface::kPdfResolution;
+constexpr double kMillimetresPerPoint = 25.4 / 72;
+
+// The PDF file's paper: A4 with the border a laser printer leaves.
+PaperLayout PdfPaper() {
+    constexpr double m = QtPrinterSurface::kPdfMarginPoints;
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    return {"A4", a4.width(), a4.height(), m, m, m, m};
+}
+
+std::string NoAnswer(const std::string& printer) {
+    return "Drukarka " + printer + " nie odpowiada: serwer wydruku nie dał odpowiedzi w ciągu " +
+           std::to_string(std::lround(PrintServerWait())) + " s.";
+}
 
 std::string UnwritableFile(const std::string& file, SaveRefusal why = SaveRefusal::None) {
     std::string text = "Nie można zapisać pliku " + file + ".";
@@ -49,23 +66,24 @@ bool CompletePdf(const QString& path) {
 }  // namespace
 
 QtPrinterSurface::QtPrinterSurface(const PrinterChoice& choice)
-    : PrinterSurface(0, 0), choice_(choice), printer_(std::make_unique<QPrinter>()) {
-    if (ToFile()) {
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(Q(choice_.outputFile));
-        printer_->setResolution(kPdfResolution);
-        printer_->setPageSize(QPageSize(QPageSize::A4));
-        printer_->setPageMargins(
-            QMarginsF(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints),
-            QPageLayout::Point);
-    } else {
-        printer_->setPrinterName(Q(choice_.printerName));
+    : PrinterSurface(0, 0), choice_(choice), paper_(PdfPaper()) {
+    if (!ToFile()) {
+        const std::string name = choice_.printerName;
+        const std::optional<PrinterState> state =
+            name.empty() ? std::nullopt : AskBounded<PrinterState>([name, paper = choice_.paper] {
+                return AskPrinter(name, paper);
+            });
+        if (name.empty())
+            refusal_ = "Nie wybrano drukarki.";
+        else if (!state)
+            refusal_ = NoAnswer(name);
+        else if (!state->refusal.empty())
+            refusal_ = state->refusal;
+        else
+            paper_ = state->paper;
     }
-    printer_->setFullPage(false);
-    printer_->setDocName(QStringLiteral("Kordelan"));
-    resolution_ = printer_->resolution();
-    const QRectF area = printer_->pageLayout().paintRect(QPageLayout::Point);
-    SetScale(area.width() * kTwipsPerPoint, area.height() * kTwipsPerPoint);
+    SetScale((paper_.width - paper_.left - paper_.right) * kTwipsPerPoint,
+             (paper_.height - paper_.top - paper_.bottom) * kTwipsPerPoint);
 }
 
 QtPrinterSurface::~QtPrinterSurface() {
@@ -73,14 +91,12 @@ QtPrinterSurface::~QtPrinterSurface() {
 }
 
 void QtPrinterSurface::CheckTarget() const {
-    if (ToFile()) {
-        if (const SaveTarget target = ReplaceableTarget(choice_.outputFile); !target)
-            throw PrintError(UnwritableFile(choice_.outputFile, target.refusal));
+    if (!ToFile()) {
+        if (!refusal_.empty()) throw PrintError(refusal_);
         return;
     }
-    if (printer_->outputFormat() != QPrinter::NativeFormat || !printer_->isValid() ||
-        QPrinterInfo::printerInfo(Q(choice_.printerName)).isNull())
-        throw PrintError("Drukarka " + choice_.printerName + " jest niedostępna.");
+    if (const SaveTarget target = ReplaceableTarget(choice_.outputFile); !target)
+        throw PrintError(UnwritableFile(choice_.outputFile, target.refusal));
 }
 
 void QtPrinterSurface::DoBeginDoc() {
@@ -112,7 +128,7 @@ void QtPrinterSurface::DoNewPage() {
 }
 
 void QtPrinterSurface::Paint(QPainter& painter, const Op& op) const {
-    const auto device = [&](double twips) { return twips * resolution_ / kTwipsPerInch; };
+    const auto device = [](double twips) { return twips * kResolution / kTwipsPerInch; };
     switch (op.kind) {
         case Op::Kind::Text: {
             QFont font;
@@ -128,7 +144,7 @@ void QtPrinterSurface::Paint(QPainter& painter, const Op& op) const {
             // Glyphs are laid out at a whole pixel size: 11 points at 600 dpi would be drawn
             // at 92 pixels instead of 91.67, each line wider than measured. Laid out at a large
             // size and scaled down, the advances are the face's own, as measured.
-            const double scale = op.run.drawSize / kPointsPerInch * resolution_ / kGlyphPixels;
+            const double scale = op.run.drawSize / kPointsPerInch * kResolution / kGlyphPixels;
             painter.save();
             painter.translate(device(op.run.x + op.run.lead), device(op.run.y + op.run.ascent));
             painter.scale(scale, scale);
@@ -157,48 +173,71 @@ void QtPrinterSurface::Paint(QPainter& painter, const Op& op) const {
     }
 }
 
-void QtPrinterSurface::Fail(QPainter& painter, const std::string& what) {
-    if (painter.isActive()) {
-        // A printer may refuse to cancel; the temporary file of a PDF target goes with it.
-        printer_->abort();
-        painter.end();
+bool QtPrinterSurface::Render(const QString& path) const {
+    QPdfWriter writer(path);
+    writer.setResolution(kPdfResolution);
+    writer.setTitle(QStringLiteral("Kordelan"));
+    writer.setCreator(QStringLiteral("Kordelan"));
+    const double k = kMillimetresPerPoint;
+    // A paper within a few points of a standard one is that one (CUPS gives hundredths of mm).
+    const QPageSize size(QSizeF(paper_.width * k, paper_.height * k), QPageSize::Millimeter,
+                         Q(paper_.name), QPageSize::FuzzyMatch);
+    if (!writer.setPageLayout(QPageLayout(
+            size, QPageLayout::Portrait,
+            QMarginsF(paper_.left * k, paper_.top * k, paper_.right * k, paper_.bottom * k),
+            QPageLayout::Millimeter)))
+        return false;
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const Op& op : ops_) {
+        if (op.kind != Op::Kind::NewPage)
+            Paint(painter, op);
+        else if (!writer.newPage())
+            return false;
     }
-    ops_.clear();
-    // Whatever went wrong on the way, a PDF target is a file that could not be written.
-    throw PrintError(ToFile() ? UnwritableFile(choice_.outputFile) : what);
+    return painter.end();
 }
 
 void QtPrinterSurface::DoEndDoc() {
     if (ops_.empty()) return;
     CheckTarget();
-    // A PDF is written beside its target and replaces it only when complete: a failure leaves
-    // the previous file, and a link to it, as they were.
-    std::optional<FileReplacement> file;
-    if (ToFile()) {
-        file.emplace(choice_.outputFile);
-        if (!file->Ready()) throw PrintError(UnwritableFile(choice_.outputFile, file->Refusal()));
-        printer_->setOutputFileName(Q(file->TempPath()));
-    }
-    QPainter painter;
-    if (!painter.begin(printer_.get()))
-        Fail(painter, "Nie można rozpocząć drukowania: " + DeviceName() + ".");
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const Op& op : ops_) {
-        if (op.kind == Op::Kind::NewPage) {
-            if (!printer_->newPage())
-                Fail(painter, "Drukarka " + DeviceName() + " nie przyjęła strony.");
-        } else {
-            Paint(painter, op);
-        }
-    }
-    if (!painter.end() || printer_->printerState() == QPrinter::Error)
-        Fail(painter, "Błąd drukowania: " + DeviceName() + ".");
-    if (file && (!CompletePdf(Q(file->TempPath())) || !file->Commit())) {
-        ops_.clear();
-        throw PrintError(file->OldIntact() ? UnwritableFile(choice_.outputFile)
-                                           : LostOldPdf(choice_.outputFile, *file));
-    }
+    if (ToFile())
+        EndOnFile();
+    else
+        EndOnPrinter();
     ops_.clear();
+}
+
+// A PDF is written beside its target and replaces it only when complete: a failure leaves the
+// previous file, and a link to it, as they were.
+void QtPrinterSurface::EndOnFile() {
+    FileReplacement file(choice_.outputFile);
+    if (!file.Ready()) throw PrintError(UnwritableFile(choice_.outputFile, file.Refusal()));
+    if (!Render(Q(file.TempPath())) || !CompletePdf(Q(file.TempPath())))
+        throw PrintError(UnwritableFile(choice_.outputFile));
+    if (!file.Commit())
+        throw PrintError(file.OldIntact() ? UnwritableFile(choice_.outputFile)
+                                          : LostOldPdf(choice_.outputFile, file));
+}
+
+// The document goes to the print server as a PDF laid out on the printer's paper; the server
+// is asked on a thread of its own, which removes the file when done.
+void QtPrinterSurface::EndOnPrinter() {
+    QTemporaryFile temp(QDir::temp().filePath(QStringLiteral("kordelan-XXXXXX.pdf")));
+    temp.setAutoRemove(false);
+    const bool made = temp.open();
+    const QString path = temp.fileName();
+    temp.close();
+    if (!made || !Render(path) || !CompletePdf(path)) {
+        QFile::remove(path);
+        throw PrintError("Nie można przygotować wydruku dla drukarki " + DeviceName() + ".");
+    }
+    const std::string name = choice_.printerName, pdf = path.toStdString();
+    const std::optional<std::string> refused =
+        AskBounded<std::string>([name, pdf] { return SubmitPdf(name, pdf, "Kordelan"); });
+    if (!refused) throw PrintError(NoAnswer(name));
+    if (!refused->empty()) throw PrintError(*refused);
 }
 
 void QtPrinterSurface::DoKillDoc() noexcept {

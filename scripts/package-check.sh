@@ -20,7 +20,7 @@ debs=(build-release/kordelan_*.deb)
 deb=$root/${debs[0]}
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 fonts-liberation; do
+for p in libqt6core6 libqt6gui6 libqt6widgets6 libcups2 fonts-liberation; do
     grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "no dependency on $p: $depends"
 done
 listing=$(dpkg-deb -c "$deb" | awk '{print $6}')

@@ -10,9 +10,10 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListView>
-#include <QPrintDialog>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -25,6 +26,7 @@
 #include "app/ReportSnapshot.h"
 #include "engine/DesignState.h"
 #include "kit/ProgramState.h"
+#include "qt/PrintSetUpDialog.h"
 #include "qt/QtHost.h"
 #include "qt/QtPrinterSurface.h"
 #include "report/PrintDriver.h"
@@ -129,39 +131,40 @@ TEST_F(OptionsWindowQtTest, FontDialogOpensOnTheReportFontOffersOnlyItsSizesAndO
 }
 
 // "Ustawienia drukarki" chooses and confirms with "OK", offers nothing the report would not keep,
-// and a cancelled dialog leaves the earlier choice; the report then prints to the file chosen.
+// names the PDF file through the program's save dialog, and a cancelled form leaves the earlier
+// choice; the report then prints to the file chosen.
 TEST_F(OptionsWindowQtTest, PrinterSetUpOnlyChoosesThePrinterOrFile) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("raport.pdf");
     for (const bool confirm : {true, false}) {
         SCOPED_TRACE(confirm);
-        QString okText;
-        bool optionsOffered = true, propertiesOffered = true;
-        QAbstractPrintDialog::PrintDialogOptions offered;
-        AnswerDialog<QPrintDialog>([&](QPrintDialog& d) {
+        QString okText, question;
+        QStringList offered;
+        AnswerDialog<PrintSetUpDialog>([&](PrintSetUpDialog& d) {
             auto* box = d.findChild<QDialogButtonBox*>();
             okText = box->button(QDialogButtonBox::Ok)->text();
-            optionsOffered = false;
-            for (QAbstractButton* b : box->buttons())
-                if (box->buttonRole(b) == QDialogButtonBox::ResetRole)
-                    optionsOffered = optionsOffered || b->isVisible();
-            propertiesOffered = d.findChild<QPushButton*>("properties")->isVisible();
-            offered = d.options();
-            // The PDF file is the last entry of the printers.
-            auto* printers = d.findChild<QComboBox*>("printers");
-            printers->setCurrentIndex(printers->count() - 1);
-            // Its file dialog, looked into and left.
-            AnswerDialog<QFileDialog>([](QFileDialog& f) { f.reject(); });
-            d.findChild<QToolButton*>("fileBrowser")->click();
-            d.findChild<QLineEdit*>("filename")->setText(confirm ? pdf : pdf + ".inny.pdf");
+            for (auto* b : d.findChildren<QAbstractButton*>())
+                if (b->isVisible()) offered << b->text();
+            // The save dialog, and its question about a file that does not exist yet.
+            AnswerDialog<QFileDialog>([&](QFileDialog& f) {
+                AnswerDialog<QMessageBox>([&](QMessageBox& m) {
+                    question = m.text();
+                    m.button(QMessageBox::Yes)->click();
+                });
+                f.selectFile(confirm ? pdf : pdf + ".inny.pdf");
+                QMetaObject::invokeMethod(&f, "accept");
+            });
+            d.findChild<QPushButton*>("browse")->click();
             box->button(confirm ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
         });
         frmOptions().tbsOptions.Select(1);
         frmOptions().Command1.UserClick();
         EXPECT_EQ(okText, "OK");
-        EXPECT_FALSE(optionsOffered);
-        EXPECT_FALSE(propertiesOffered);
-        EXPECT_EQ(offered, QAbstractPrintDialog::PrintToFile);
+        offered.sort();
+        EXPECT_EQ(offered, (QStringList{"&Drukarka:", "&Zmień…", "Cancel",
+                                        "Drukuj do &pliku (PDF):", "OK"}));
+        EXPECT_TRUE(question.endsWith("Ten plik nie istnieje.\nCzy utworzyć nowy plik?"))
+            << question.toStdString();
         EXPECT_EQ(frmOptions().Printer.outputFile, pdf.toStdString());
     }
     // Nothing is kept for the next run: Qt's settings of its file dialog are not written.
