@@ -1,5 +1,6 @@
 #include "qt/QtPrinterSurface.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -41,27 +42,36 @@ std::string NoAnswer(const std::string& printer) {
            std::to_string(std::lround(PrintServerWait())) + " s.";
 }
 
-std::string UnwritableFile(const std::string& file, SaveRefusal why = SaveRefusal::None) {
+std::string UnwritableFile(const std::string& file, SaveRefusal why = SaveRefusal::None,
+                           const std::string& copy = {}) {
     std::string text = "Nie można zapisać pliku " + file + ".";
-    if (why != SaveRefusal::None) text += " " + RefusalText(why);
+    if (why != SaveRefusal::None) text += " " + RefusalText(why, copy);
     return text;
 }
 
-// A PDF written into its existing file that failed and could not be put back.
-std::string LostOldPdf(const std::string& file, const FileReplacement& replacement) {
-    return UnwritableFile(file) + (replacement.KeptCopy().empty()
-                                       ? " Poprzedniej zawartości pliku nie udało się przywrócić."
-                                       : " Poprzednia zawartość pliku została zachowana w pliku " +
-                                             replacement.KeptCopy() + ".");
+// Why the replacement failed, with the copy of the old bytes where it had to keep one.
+std::string FailedReplacement(const std::string& file, const FileReplacement& replacement) {
+    if (replacement.OldIntact())
+        return UnwritableFile(file, replacement.Refusal(), replacement.KeptCopy());
+    // A PDF written into its existing file that failed and could not be put back.
+    return UnwritableFile(file, replacement.Refusal()) +
+           (replacement.KeptCopy().empty()
+                ? " Poprzedniej zawartości pliku nie udało się przywrócić."
+                : " Poprzednia zawartość pliku została zachowana w pliku " +
+                      replacement.KeptCopy() + ".");
 }
 
-// The PDF writer does not tell when the disk fills up: a file cut short lacks the end-of-file
+// The PDF writer does not tell when its device fails: a document cut short lacks the end-of-file
 // mark that the writer puts last.
+bool CompletePdf(const QByteArray& pdf) {
+    return pdf.size() >= 64 && pdf.right(64).trimmed().endsWith("%%EOF");
+}
+
 bool CompletePdf(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() < 64) return false;
     if (!file.seek(file.size() - 64)) return false;
-    return file.read(64).trimmed().endsWith("%%EOF");
+    return CompletePdf(file.read(64));
 }
 }  // namespace
 
@@ -173,8 +183,8 @@ void QtPrinterSurface::Paint(QPainter& painter, const Op& op) const {
     }
 }
 
-bool QtPrinterSurface::Render(const QString& path) const {
-    QPdfWriter writer(path);
+bool QtPrinterSurface::Render(QIODevice& out) const {
+    QPdfWriter writer(&out);
     writer.setResolution(kPdfResolution);
     writer.setTitle(QStringLiteral("Kordelan"));
     writer.setCreator(QStringLiteral("Kordelan"));
@@ -209,16 +219,18 @@ void QtPrinterSurface::DoEndDoc() {
     ops_.clear();
 }
 
-// A PDF is written beside its target and replaces it only when complete: a failure leaves the
-// previous file, and a link to it, as they were.
+// A PDF is made in memory and saved as an input file is: written beside its target, read back,
+// and put in its place only when complete, so that a failure (a full disk too, which the PDF
+// writer would not tell) leaves the previous file, and a link to it, as they were.
 void QtPrinterSurface::EndOnFile() {
     FileReplacement file(choice_.outputFile);
-    if (!file.Ready()) throw PrintError(UnwritableFile(choice_.outputFile, file.Refusal()));
-    if (!Render(Q(file.TempPath())) || !CompletePdf(Q(file.TempPath())))
+    if (!file.Ready()) throw PrintError(FailedReplacement(choice_.outputFile, file));
+    QBuffer buffer;
+    if (!buffer.open(QIODevice::WriteOnly) || !Render(buffer) || !CompletePdf(buffer.data()))
         throw PrintError(UnwritableFile(choice_.outputFile));
-    if (!file.Commit())
-        throw PrintError(file.OldIntact() ? UnwritableFile(choice_.outputFile)
-                                          : LostOldPdf(choice_.outputFile, file));
+    const std::string pdf = buffer.data().toStdString();
+    if (!file.Write(pdf) || !file.Commit(pdf))
+        throw PrintError(FailedReplacement(choice_.outputFile, file));
 }
 
 // The document goes to the print server as a PDF laid out on the printer's paper; the server
@@ -229,7 +241,10 @@ void QtPrinterSurface::EndOnPrinter() {
     const bool made = temp.open();
     const QString path = temp.fileName();
     temp.close();
-    if (!made || !Render(path) || !CompletePdf(path)) {
+    QFile out(path);
+    const bool rendered = made && out.open(QIODevice::WriteOnly) && Render(out) && out.flush();
+    out.close();
+    if (!rendered || !CompletePdf(path)) {
         QFile::remove(path);
         throw PrintError("Nie można przygotować wydruku dla drukarki " + DeviceName() + ".");
     }

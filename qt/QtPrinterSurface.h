@@ -27,6 +27,8 @@
 class QPainter;
 class QString;
 
+class QIODevice;
+
 namespace kord {
 
 class QtPrinterSurface : public PrinterSurface {
@@ -68,7 +70,7 @@ class QtPrinterSurface : public PrinterSurface {
     bool ToFile() const { return !choice_.outputFile.empty(); }
     void CheckTarget() const;
     // Writes the kept pages as a PDF on the paper; false when it could not be written.
-    bool Render(const QString& path) const;
+    bool Render(QIODevice& out) const;
     void Paint(QPainter& painter, const Op& op) const;
     void EndOnFile();
     void EndOnPrinter();

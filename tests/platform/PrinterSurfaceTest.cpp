@@ -428,7 +428,8 @@ TEST(QtPrinterSurfaceTest, AFailedPrintKeepsThePreviousPdfAndTheLinkToIt) {
     disk.Fill(8 * 1024);
     QtPrinterSurface q(PrinterChoice{.outputFile = link.string()});
     EXPECT_FALSE(PrintThreePages(q));
-    EXPECT_EQ(q.LastError(), "Nie można zapisać pliku " + link.string() + ".");
+    EXPECT_EQ(q.LastError(),
+              "Nie można zapisać pliku " + link.string() + ". Na dysku brakuje miejsca.");
     EXPECT_EQ(std::filesystem::read_symlink(link), "stary.pdf");
     std::stringstream kept;
     kept << std::ifstream(old).rdbuf();
