@@ -216,12 +216,17 @@ PaperList ListPapers(const std::string& name) {
     return list;
 }
 
-std::string SubmitPdf(const std::string& name, const std::string& pdf, const std::string& title) {
+std::string SubmitPdf(const std::string& name, const std::string& pdf, const std::string& title,
+                      const std::function<bool()>& keep) {
     const int job =
         cupsPrintFile2(CUPS_HTTP_DEFAULT, name.c_str(), pdf.c_str(), title.c_str(), 0, nullptr);
     const ipp_status_t status = cupsLastError();
     const std::string said = cupsLastErrorString() ? cupsLastErrorString() : "";
     ::unlink(pdf.c_str());
+    if (job > 0 && !keep()) {
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, name.c_str(), job, 0);
+        return {};
+    }
     if (job > 0) return JobOutcome(name, job);
     if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) {
         const Ipp attributes = PrinterAttributes(name);

@@ -4,6 +4,7 @@
 // server as long as CUPS lets it (a minute and more on a server that hangs): call them through
 // BoundedWait, never on the UI thread directly. The texts are for the user (Polish).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,10 @@ struct PaperList {
 PaperList ListPapers(const std::string& name);
 
 // Sends the PDF as a job named `title` to the printer and checks the job's state: empty when
-// the printer took it, else why not. The file is removed in any case.
-std::string SubmitPdf(const std::string& name, const std::string& pdf, const std::string& title);
+// the printer took it, else why not. The file is removed in any case. Once the server has taken
+// the job, `keep` is asked whether it is still wanted; when not (the user was told that nothing
+// was printed), the job is cancelled.
+std::string SubmitPdf(const std::string& name, const std::string& pdf, const std::string& title,
+                      const std::function<bool()>& keep);
 
 }  // namespace kord

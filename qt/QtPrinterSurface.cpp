@@ -11,7 +11,9 @@
 #include <QPen>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "platform/FileIO.h"
@@ -249,9 +251,24 @@ void QtPrinterSurface::EndOnPrinter() {
         throw PrintError("Nie można przygotować wydruku dla drukarki " + DeviceName() + ".");
     }
     const std::string name = choice_.printerName, pdf = path.toStdString();
-    const std::optional<std::string> refused =
-        AskBounded<std::string>([name, pdf] { return SubmitPdf(name, pdf, "Kordelan"); });
-    if (!refused) throw PrintError(NoAnswer(name));
+    // Whichever comes first decides: the server taking the job, or the wait given up. A job taken
+    // after the user was told that the printer does not answer is cancelled, so that what the
+    // message says holds; one taken before it is told as possibly printed.
+    enum Decided : int { kOpen, kTaken, kGivenUp };
+    auto decided = std::make_shared<std::atomic<int>>(kOpen);
+    const std::optional<std::string> refused = AskBounded<std::string>([name, pdf, decided] {
+        return SubmitPdf(name, pdf, "Kordelan", [decided] {
+            int open = kOpen;
+            return decided->compare_exchange_strong(open, kTaken);
+        });
+    });
+    if (!refused) {
+        int open = kOpen;
+        if (decided->compare_exchange_strong(open, kGivenUp)) throw PrintError(NoAnswer(name));
+        throw PrintError(
+            NoAnswer(name) +
+            " Zadanie zostało jednak przekazane do drukarki i może zostać wydrukowane.");
+    }
     if (!refused->empty()) throw PrintError(*refused);
 }
 

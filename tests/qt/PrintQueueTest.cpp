@@ -1,6 +1,7 @@
 // The report through a real print server: a private cupsd of the tests' own (scripts/cups.sh)
 // with queues that need no hardware, each job's document kept in its spool.
 
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <chrono>
 #include <csignal>
@@ -381,6 +383,36 @@ TEST_F(PrintQueueTest, APrintServerThatDoesNotAnswerNeverFreezesTheWindow) {
     EXPECT_LT(opened, 500 * kSlow);
     EXPECT_EQ(status, "Serwer wydruku nie odpowiada.");
     EXPECT_LT(t.elapsed(), 2500);
+}
+
+// A server that stops answering once the report is laid out: the job it takes after the user was
+// told that nothing was printed is cancelled, so nothing comes out of the printer later.
+TEST_F(PrintQueueTest, AJobTakenAfterTheWaitWasGivenUpIsCancelled) {
+    SetPrintServerWait(1);
+    // The queue holds its jobs, as a printer busy with others does, so that one can be cancelled.
+    int code = -1;
+    Tool(QStringLiteral("cupsdisable"), {QStringLiteral("Kordelan-A4")}, &code);
+    ASSERT_EQ(code, 0);
+    QtPrinterSurface surface({.printerName = "Kordelan-A4"});
+    surface.Print("Strona 1");
+    StopServer();
+    EXPECT_THROW(surface.EndDoc(), PrintError);
+    EXPECT_EQ(surface.LastError(),
+              "Drukarka Kordelan-A4 nie odpowiada: serwer wydruku nie dał odpowiedzi w ciągu 1 s.");
+    ASSERT_EQ(::kill(ServerPid(), SIGCONT), 0);
+    stopped = false;
+    // The server now takes the job and the thread that sent it cancels it.
+    ipp_jstate_t state = IPP_JSTATE_PENDING;
+    QElapsedTimer t;
+    t.start();
+    while (state != IPP_JSTATE_CANCELED && t.elapsed() < 10000) {
+        cups_job_t* jobs = nullptr;
+        const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, "Kordelan-A4", 0, CUPS_WHICHJOBS_ALL);
+        if (n > 0) state = jobs[n - 1].state;
+        cupsFreeJobs(n, jobs);
+        QThread::msleep(50);
+    }
+    EXPECT_EQ(state, IPP_JSTATE_CANCELED);
 }
 
 TEST_F(PrintQueueTest, TheSetUpFormTellsAGonePrinterAndRefusesAPipe) {
