@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Kordelan");
     QGuiApplication::setDesktopFileName("kordelan");
     QApplication::setWindowIcon(QIcon(kord::Q(kord::ProgramPath("Drawings/vendrik.gif"))));
-    // The windows speak Polish: so do Qt's own dialogs and buttons (file, print, questions).
+    // The windows speak Polish: so do Qt's own dialogs and buttons (file, font, questions).
     QTranslator qtPolish;
     if (qtPolish.load(QStringLiteral("qtbase_pl"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
