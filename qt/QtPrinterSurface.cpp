@@ -102,18 +102,14 @@ QtPrinterSurface::~QtPrinterSurface() {
     DoKillDoc();
 }
 
-void QtPrinterSurface::CheckTarget() const {
+void QtPrinterSurface::DoBeginDoc() {
+    ops_.clear();
     if (!ToFile()) {
         if (!refusal_.empty()) throw PrintError(refusal_);
         return;
     }
     if (const SaveTarget target = ReplaceableTarget(choice_.outputFile); !target)
         throw PrintError(UnwritableFile(choice_.outputFile, target.refusal));
-}
-
-void QtPrinterSurface::DoBeginDoc() {
-    CheckTarget();
-    ops_.clear();
 }
 
 void QtPrinterSurface::DoText(const TextRun& run) {
@@ -212,8 +208,9 @@ bool QtPrinterSurface::Render(QIODevice& out) const {
 }
 
 void QtPrinterSurface::DoEndDoc() {
+    // The printer's refusal was thrown at DoBeginDoc; the file is checked again by its
+    // replacement.
     if (ops_.empty()) return;
-    CheckTarget();
     if (ToFile())
         EndOnFile();
     else
