@@ -237,12 +237,9 @@ void QtPrinterSurface::EndOnFile() {
 void QtPrinterSurface::EndOnPrinter() {
     QTemporaryFile temp(QDir::temp().filePath(QStringLiteral("kordelan-XXXXXX.pdf")));
     temp.setAutoRemove(false);
-    const bool made = temp.open();
+    const bool rendered = temp.open() && Render(temp) && temp.flush();
     const QString path = temp.fileName();
     temp.close();
-    QFile out(path);
-    const bool rendered = made && out.open(QIODevice::WriteOnly) && Render(out) && out.flush();
-    out.close();
     if (!rendered || !CompletePdf(path)) {
         QFile::remove(path);
         throw PrintError("Nie można przygotować wydruku dla drukarki " + DeviceName() + ".");
