@@ -64,7 +64,9 @@ struct TempFile {
 // owner, for a user who is not root) or where the file has several names (hard links), the new
 // bytes are written into the existing file instead, after a whole copy of its old bytes has been
 // put on the disk beside it (`CutShortCopy` names it); the copy goes when the save completes,
-// and stays, named by `KeptCopy`, when the save fails and the old bytes cannot be put back.
+// and stays, named by `KeptCopy`, when the save fails and the old bytes cannot be put back. A
+// disk that keeps no locks (NFS without its lock service) leaves the temporary file unlocked,
+// and no save there takes one for a leftover.
 class FileReplacement {
   public:
     explicit FileReplacement(const std::string& path);
@@ -127,10 +129,12 @@ std::string CutShortCopy(const std::string& path);
 
 // Stand-ins for slow or failing disks, for tests: `beforeWrite` runs before each block of at most
 // 64 KiB written to a file (false fails that write); `linksRefused` refuses every hard link as a
-// disk without them does.
+// disk without them does; `locksRefused` refuses every lock as a disk that keeps none does (NFS
+// without its lock service: ENOLCK).
 struct FileIOHooks {
     std::function<bool()> beforeWrite;
     bool linksRefused = false;
+    bool locksRefused = false;
 };
 FileIOHooks& TestHooks();
 

@@ -55,6 +55,21 @@ int LinkAt(int fromDir, const char* from, int toDir, const char* to, int flags) 
     return ::linkat(fromDir, from, toDir, to, flags);
 }
 
+int Flock(int fd, int how) {
+    if (TestHooks().locksRefused) {
+        errno = ENOLCK;
+        return -1;
+    }
+    return ::flock(fd, how);
+}
+
+// Locks a temporary file of this save; false where another holds it. A disk that keeps no locks
+// (ENOLCK) leaves the file unlocked, and safe all the same: a leftover is removed only once it is
+// locked, so no one removes it there either.
+bool Claim(int fd, int how) {
+    return Flock(fd, how) == 0 || errno == ENOLCK;
+}
+
 // A named temporary file, locked before anyone could take it for a leftover: one removed in the
 // moment before the lock is given up for another.
 TempFile LockedTempFile(int dir) {
@@ -68,7 +83,7 @@ TempFile LockedTempFile(int dir) {
         }
         struct stat held {
         }, named{};
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 &&
+        if (Claim(fd, LOCK_EX | LOCK_NB) && ::fstat(fd, &held) == 0 &&
             ::fstatat(dir, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
             named.st_ino == held.st_ino)
             return {fd, false, name};
@@ -149,7 +164,7 @@ void RemoveLeftovers(int dirFd) {
         struct stat held {
         }, named{};
         if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == user &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            Flock(fd, LOCK_EX | LOCK_NB) == 0 &&
             ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
             named.st_ino == held.st_ino && named.st_dev == held.st_dev)
             ::unlinkat(dirFd, entry->d_name, 0);
@@ -162,8 +177,7 @@ TempFile NewTempFile(int dir, mode_t mode, bool appendOnlyFolder) {
     const int fd = ::openat(dir, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
     if (fd >= 0) {
         // Locked at once, so that the name it may get later is never taken for a leftover.
-        if (::flock(fd, LOCK_EX) == 0 && ::access(ProcName(fd).c_str(), W_OK) == 0)
-            return {fd, true, {}};
+        if (Claim(fd, LOCK_EX) && ::access(ProcName(fd).c_str(), W_OK) == 0) return {fd, true, {}};
         ::close(fd);
     }
     if (appendOnlyFolder) {

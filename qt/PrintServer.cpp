@@ -111,12 +111,9 @@ class Destination {
 };
 
 // The printer's default paper: the user's own default (lpoptions) first, else the printer's.
-PaperLayout DefaultPaper(const std::string& name, ipp_t* attributes) {
+PaperLayout DefaultPaper(const Destination& dest, ipp_t* attributes) {
+    if (const auto media = dest.Media(dest.UserMedia())) return PaperOf(*media);
     cups_size_t size{};
-    {
-        const Destination dest(name);
-        if (const auto media = dest.Media(dest.UserMedia())) return PaperOf(*media);
-    }
     ipp_attribute_t* col =
         ippFindAttribute(attributes, "media-col-default", IPP_TAG_BEGIN_COLLECTION);
     ipp_t* media = col ? ippGetCollection(col, 0) : nullptr;
@@ -184,13 +181,14 @@ PrinterState AskPrinter(const std::string& name, const std::string& paper) {
     if (accepting && !ippGetBoolean(accepting, 0))
         return {.refusal = NotAccepting(name, Text(attributes.get(), "printer-state-message")),
                 .paper = {}};
+    const Destination dest(name);
     if (!paper.empty()) {
-        if (const auto size = Destination(name).Media(paper.c_str()))
+        if (const auto size = dest.Media(paper.c_str()))
             return {.refusal = {}, .paper = PaperOf(*size)};
         return {.refusal = PrinterText(name) + " nie drukuje na papierze " + paper + ".",
                 .paper = {}};
     }
-    PrinterState state{.refusal = {}, .paper = DefaultPaper(name, attributes.get())};
+    PrinterState state{.refusal = {}, .paper = DefaultPaper(dest, attributes.get())};
     if (state.paper.width <= 0 || state.paper.height <= 0)
         state.refusal = PrinterText(name) + " nie podaje swojego papieru.";
     return state;
@@ -200,8 +198,8 @@ PaperList ListPapers(const std::string& name) {
     PaperList list;
     const Ipp attributes = PrinterAttributes(name);
     if (!attributes) return list;
-    const PaperLayout byDefault = DefaultPaper(name, attributes.get());
     const Destination dest(name);
+    const PaperLayout byDefault = DefaultPaper(dest, attributes.get());
     for (int i = 0; i < dest.MediaCount(); ++i) {
         const auto size = dest.MediaAt(i);
         if (!size) continue;

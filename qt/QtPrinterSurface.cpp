@@ -102,18 +102,14 @@ QtPrinterSurface::~QtPrinterSurface() {
     DoKillDoc();
 }
 
-void QtPrinterSurface::CheckTarget() const {
+void QtPrinterSurface::DoBeginDoc() {
+    ops_.clear();
     if (!ToFile()) {
         if (!refusal_.empty()) throw PrintError(refusal_);
         return;
     }
     if (const SaveTarget target = ReplaceableTarget(choice_.outputFile); !target)
         throw PrintError(UnwritableFile(choice_.outputFile, target.refusal));
-}
-
-void QtPrinterSurface::DoBeginDoc() {
-    CheckTarget();
-    ops_.clear();
 }
 
 void QtPrinterSurface::DoText(const TextRun& run) {
@@ -212,8 +208,9 @@ bool QtPrinterSurface::Render(QIODevice& out) const {
 }
 
 void QtPrinterSurface::DoEndDoc() {
+    // The printer's refusal was thrown at DoBeginDoc; the file is checked again by its
+    // replacement.
     if (ops_.empty()) return;
-    CheckTarget();
     if (ToFile())
         EndOnFile();
     else
@@ -240,12 +237,9 @@ void QtPrinterSurface::EndOnFile() {
 void QtPrinterSurface::EndOnPrinter() {
     QTemporaryFile temp(QDir::temp().filePath(QStringLiteral("kordelan-XXXXXX.pdf")));
     temp.setAutoRemove(false);
-    const bool made = temp.open();
+    const bool rendered = temp.open() && Render(temp) && temp.flush();
     const QString path = temp.fileName();
     temp.close();
-    QFile out(path);
-    const bool rendered = made && out.open(QIODevice::WriteOnly) && Render(out) && out.flush();
-    out.close();
     if (!rendered || !CompletePdf(path)) {
         QFile::remove(path);
         throw PrintError("Nie można przygotować wydruku dla drukarki " + DeviceName() + ".");

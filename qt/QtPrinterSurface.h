@@ -17,17 +17,14 @@
 // cannot be written) abandon the document, leave any previous PDF as it was and throw PrintError
 // to the caller. A surface destroyed with its document still open abandons it.
 
-#include <memory>
 #include <vector>
 
 #include "platform/Host.h"
 #include "platform/PrinterSurface.h"
 #include "qt/PrintServer.h"
 
-class QPainter;
-class QString;
-
 class QIODevice;
+class QPainter;
 
 namespace kord {
 
@@ -68,7 +65,6 @@ class QtPrinterSurface : public PrinterSurface {
     };
 
     bool ToFile() const { return !choice_.outputFile.empty(); }
-    void CheckTarget() const;
     // Writes the kept pages as a PDF on the paper; false when it could not be written.
     bool Render(QIODevice& out) const;
     void Paint(QPainter& painter, const Op& op) const;

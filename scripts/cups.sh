@@ -6,7 +6,8 @@
 #   Kordelan-A4      default paper A4
 #   Kordelan-Odmowa  refuses jobs, with a reason
 # Clients reach it with CUPS_SERVER=127.0.0.1:PORT.
-#   scripts/cups.sh start FOLDER PORT   starts it and waits until it answers (exit 2: cannot start)
+#   scripts/cups.sh start FOLDER PORT   starts it and waits until it answers (exit 2: cannot start;
+#                                       exit 3: another server holds PORT, try another)
 #   scripts/cups.sh stop FOLDER         stops it (also a stopped one)
 set -euo pipefail
 cmd=${1:?start|stop} dir=${2:?folder}
@@ -130,12 +131,30 @@ Q
     queue Kordelan-Odmowa A4 No "Przegląd techniczny do poniedziałku"
 } >"$dir/etc/printers.conf"
 
+# The sockets listening on the port. A port chosen free may be taken by another test's server
+# before this one binds it; the server that answers is then that one, so this one counts as
+# started only while it holds the port's one listening socket.
+listeners() {
+    awk -v p="$(printf ':%04X' "$port")" \
+        '$4 == "0A" && substr($2, length($2) - 4) == p { print $10 }' /proc/net/tcp
+}
+
 rm -f "$dir/cupsd.pid"
 "$cupsd" -f -c "$dir/etc/cupsd.conf" -s "$dir/etc/cups-files.conf" >"$dir/log/stderr" 2>&1 &
-echo $! >"$dir/cupsd.pid"
+pid=$!
+echo $pid >"$dir/cupsd.pid"
 for _ in $(seq 100); do
-    if CUPS_SERVER=127.0.0.1:$port lpstat -r 2>/dev/null | grep -q "is running"; then exit 0; fi
-    kill -0 "$(cat "$dir/cupsd.pid")" 2>/dev/null || break
+    if CUPS_SERVER=127.0.0.1:$port lpstat -r 2>/dev/null | grep -q "is running"; then
+        socket=$(listeners)
+        if [ "$(printf '%s\n' "$socket" | wc -l)" -eq 1 ] &&
+            [ -n "$(find "/proc/$pid/fd" -lname "socket:\[$socket\]" 2>/dev/null)" ]; then
+            exit 0
+        fi
+        echo "another server holds port $port" >&2
+        "$0" stop "$dir"
+        exit 3
+    fi
+    kill -0 "$pid" 2>/dev/null || break
     sleep 0.05
 done
 echo "cupsd did not start:" >&2

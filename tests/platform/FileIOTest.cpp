@@ -269,6 +269,17 @@ TEST_F(FileIOTest, FilesSaveOnDisksWithoutHardLinks) {
     }
 }
 
+// On a disk that keeps no locks (NFS without its lock service) a new file and a replaced one land,
+// with nothing left beside them.
+TEST_F(FileIOTest, FilesSaveOnDisksWithoutLocks) {
+    TestHooks().locksRefused = true;
+    for (const char* bytes : {"pierwszy", "drugi"}) {
+        EXPECT_TRUE(WriteFileAtomically(dir / "dane.inp", bytes).written);
+        EXPECT_EQ(ReadAll(dir / "dane.inp"), bytes);
+    }
+    EXPECT_EQ(Names(), std::vector<std::string>{"dane.inp"});
+}
+
 // A save or a PDF written into the file (a second name, a colleague's file) killed at any moment
 // while the disk writes slowly: the file holds the old bytes or the new ones whole, or its whole
 // old bytes are in the copy that opening the file then names.

@@ -83,17 +83,18 @@ std::string Tool(const QString& program, const QStringList& args, int* code = nu
 }
 
 // Runs `step` every 10 ms in the event loop (also inside dialogs) until it returns true, for at
-// most 10 s.
+// most 10 s; then a dialog still open is closed, so that the test fails instead of waiting.
 void Poll(std::function<bool()> step) {
     auto* timer = new QTimer;
     auto* elapsed = new QElapsedTimer;
     elapsed->start();
     QObject::connect(timer, &QTimer::timeout, [timer, elapsed, step = std::move(step)] {
-        if (step() || elapsed->elapsed() > 10000) {
-            timer->stop();
-            timer->deleteLater();
-            delete elapsed;
-        }
+        const bool done = step();
+        if (!done && elapsed->elapsed() <= 10000) return;
+        if (QWidget* modal = QApplication::activeModalWidget(); !done && modal) modal->close();
+        timer->stop();
+        timer->deleteLater();
+        delete elapsed;
     });
     timer->start(10);
 }
@@ -118,11 +119,13 @@ class PrintQueueTest : public AppTest {
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         int code = -1;
-        const std::string said =
-            Tool(QStringLiteral("bash"),
-                 {QStringLiteral(KORDELAN_SOURCE_DIR "/scripts/cups.sh"), QStringLiteral("start"),
-                  dir.path(), QString::number(FreePort())},
-                 &code);
+        std::string said;
+        // Exit 3: the port was taken by another test's server meanwhile.
+        for (int attempt = 0; attempt < 5 && code != 0 && code != 2; ++attempt)
+            said = Tool(QStringLiteral("bash"),
+                        {QStringLiteral(KORDELAN_SOURCE_DIR "/scripts/cups.sh"),
+                         QStringLiteral("start"), dir.path(), QString::number(FreePort())},
+                        &code);
         if (code == 2) GTEST_SKIP() << "No print server could be started here: " << said;
         ASSERT_EQ(code, 0) << said;
         qputenv("CUPS_SERVER", ServerAddress());
@@ -321,6 +324,19 @@ TEST_F(PrintQueueTest, AJobThePrinterRefusesIsToldWithItsReason) {
     EXPECT_THROW(surface.EndDoc(), PrintError);
     EXPECT_EQ(surface.LastError(), "Drukarka Kordelan-A4 nie przyjmuje zadań: Brak papieru.");
     EXPECT_EQ(LastJob(), before);
+}
+
+// A second server started on a port that the first holds does not count as started: it would
+// never answer, and a test stopping it would stop nothing.
+TEST_F(PrintQueueTest, AServerOnAPortAlreadyTakenIsRefused) {
+    QTemporaryDir other;
+    const QString script = QStringLiteral(KORDELAN_SOURCE_DIR "/scripts/cups.sh");
+    int code = -1;
+    Tool(QStringLiteral("bash"),
+         {script, QStringLiteral("start"), other.path(), ServerAddress().split(':').value(1)},
+         &code);
+    EXPECT_EQ(code, 3);
+    Tool(QStringLiteral("bash"), {script, QStringLiteral("stop"), other.path()});
 }
 
 TEST_F(PrintQueueTest, APrintServerThatDoesNotAnswerNeverFreezesTheWindow) {
