@@ -72,7 +72,12 @@ void RunInBackground(std::function<void()> work, double seconds, QObject* contex
     // windows (a server that answers only at exit) touches nothing that is gone.
     auto finished = std::make_shared<std::atomic<bool>>(false);
     std::thread([work = std::move(work), finished] {
-        work();
+        // An exception must not end the program from a thread of its own: the question is then
+        // left without an answer, as one that came too late.
+        try {
+            work();
+        } catch (...) {
+        }
         finished->store(true);
     }).detach();
     auto* watch = new QTimer(context);

@@ -27,6 +27,7 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,12 @@ void AnswerMessage(QString& text) {
 
 PrintSetUpDialog* OpenForm() {
     return qobject_cast<PrintSetUpDialog*>(QApplication::activeModalWidget());
+}
+
+// A question to the print server that throws ends nothing but itself: it is left unanswered.
+TEST(BoundedWaitTest, AQuestionThatThrowsIsLeftWithoutAnAnswer) {
+    EXPECT_EQ(AskBounded<int>([]() -> int { throw std::runtime_error("brak pamięci"); }, 1),
+              std::nullopt);
 }
 
 class PrintQueueTest : public AppTest {
