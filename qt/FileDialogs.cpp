@@ -26,6 +26,18 @@ QString FilterText(const std::pair<std::string, std::string>& f) {
     return description + QStringLiteral(" (") + patterns + QLatin1Char(')');
 }
 
+// Why the name cannot be used, for a message: its bytes first, then `refusal`, then what to do;
+// empty when it can be used.
+QString NameRefusal(const QString& file, const std::string& refusal, const char* then) {
+    const std::string why =
+        UnreadableName(file)
+            ? "Nazwa pliku lub folderu nie jest zapisana w UTF-8, więc nie można jej użyć."
+            : refusal;
+    if (why.empty()) return {};
+    return QFileInfo(file).fileName() + QLatin1Char('\n') + Q(why) + QLatin1Char('\n') +
+           QString::fromUtf8(then);
+}
+
 // Qt's own file dialog on every desktop, titled: a platform one would close before a refusal.
 // A name that cannot be used is refused with its reason, and the dialog stays open for another.
 class FileDialogBase : public QFileDialog {
@@ -45,17 +57,10 @@ class FileDialogBase : public QFileDialog {
         return files.first();
     }
 
-    // False after saying why the name cannot be used: its bytes first, then `refusal`.
-    bool Usable(const QString& file, const std::string& refusal, const char* then) {
-        const std::string why =
-            UnreadableName(file)
-                ? "Nazwa pliku lub folderu nie jest zapisana w UTF-8, więc nie można jej użyć."
-                : refusal;
-        if (why.empty()) return true;
-        Ask(QMessageBox::Warning,
-            QFileInfo(file).fileName() + QLatin1Char('\n') + Q(why) + QLatin1Char('\n') +
-                QString::fromUtf8(then),
-            QMessageBox::Ok);
+    // False after saying `refusal`, when there is one.
+    bool Usable(const QString& refusal) {
+        if (refusal.isEmpty()) return true;
+        Ask(QMessageBox::Warning, refusal, QMessageBox::Ok);
         return false;
     }
 
@@ -79,7 +84,7 @@ class SaveDialog : public FileDialogBase {
         const QString file = Chosen();
         if (file.isEmpty()) return QFileDialog::accept();
         const SaveTarget target = ReplaceableTarget(file.toStdString());
-        if (!Usable(file, RefusalText(target.refusal), kAnotherName)) return;
+        if (!Usable(SaveNameRefusal(file, target))) return;
         struct stat st {};
         if (::stat(target.path.c_str(), &st) != 0 &&
             Ask(QMessageBox::Question,
@@ -89,9 +94,6 @@ class SaveDialog : public FileDialogBase {
             return;
         QFileDialog::accept();
     }
-
-  private:
-    static constexpr const char* kAnotherName = "Proszę podać inną nazwę pliku.";
 };
 
 class OpenDialog : public FileDialogBase {
@@ -101,12 +103,16 @@ class OpenDialog : public FileDialogBase {
 
     void accept() override {
         const QString file = Chosen();
-        if (!file.isEmpty() && !Usable(file, {}, "Proszę wybrać inny plik.")) return;
+        if (!file.isEmpty() && !Usable(NameRefusal(file, {}, "Proszę wybrać inny plik."))) return;
         QFileDialog::accept();
     }
 };
 
 }  // namespace
+
+QString SaveNameRefusal(const QString& file, const SaveTarget& target) {
+    return NameRefusal(file, RefusalText(target.refusal), "Proszę podać inną nazwę pliku.");
+}
 
 // A name that the dialog shows with U+FFFD stands for bytes that are not UTF-8: it does not name
 // the file on the disk, and writing under it would make a file of another name.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/FileIO.h"
 #include "platform/Host.h"
 
 namespace kord {
@@ -15,6 +16,10 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& r);
 
 // A name that the dialog shows with U+FFFD stands for bytes that are not UTF-8.
 bool UnreadableName(const QString& path);
+
+// Why a file cannot be saved under the name `file` (whose end of links is `target`), as the save
+// dialog says it; empty when it can.
+QString SaveNameRefusal(const QString& file, const SaveTarget& target);
 
 // Qt's file dialog, ours or the one the print dialog opens for its output file, reads and writes
 // its history, last folder and view in the user's settings of "QtProject". The program keeps no

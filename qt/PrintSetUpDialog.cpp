@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +17,7 @@
 #include "platform/FileIO.h"
 #include "platform/QtString.h"
 #include "qt/BoundedWait.h"
+#include "qt/FileDialogs.h"
 #include "qt/PrintServer.h"
 #include "qt/QtHost.h"
 
@@ -196,9 +196,9 @@ void PrintSetUpDialog::accept() {
     const QString file = file_->text();
     if (file.isEmpty()) return;
     // The file may have become something else since it was chosen (a pipe, a folder).
-    if (const SaveTarget target = ReplaceableTarget(file.toStdString()); !target) {
-        Refuse(QFileInfo(file).fileName() + QLatin1Char('\n') + Q(RefusalText(target.refusal)) +
-               QStringLiteral("\nProszę podać inną nazwę pliku."));
+    if (const QString why = SaveNameRefusal(file, ReplaceableTarget(file.toStdString()));
+        !why.isEmpty()) {
+        Refuse(why);
         return;
     }
     choice_.outputFile = file.toStdString();
